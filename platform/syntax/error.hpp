@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "platform/tokens/token_stream.hpp"
+
+namespace scrivet {
+
+// The source range an error points at: the spans of its first and last token.
+struct SpanRange {
+  SpanId first;
+  SpanId last;
+};
+
+// A message with the source range it points at.
+class SyntaxError {
+ public:
+  SyntaxError(std::string message, SpanRange range) : message_(std::move(message)), range_(range) {}
+  SyntaxError(std::string message, SpanId span) : SyntaxError(std::move(message), SpanRange{span, span}) {}
+  // An error spanning all tokens of a node as printed: its first token to the
+  // last top-level tree.
+  static auto spanning(const TokenStream& printed, std::string message) -> SyntaxError;
+
+  auto message() const -> const std::string& { return message_; }
+  auto range() const -> SpanRange { return range_; }
+  // `Error("message")`, the message escaped as a Rust debug string.
+  auto describe() const -> std::string;
+  // `::core::compile_error! { "message" }`: the path and `!` carry the first
+  // span, the braces and the literal the last.
+  void to_compile_error(TokenStream& out) const;
+
+ private:
+  std::string message_;
+  SpanRange range_;
+};
+
+// The product of a fallible step, or the error that ended it. The first error
+// ends the call; errors are never combined.
+template <class T>
+class [[nodiscard]] Result {
+ public:
+  Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
+  Result(SyntaxError error) : state_(std::in_place_index<1>, std::move(error)) {}
+
+  auto ok() const -> bool { return state_.index() == 0; }
+  auto value() & -> T& { return std::get<0>(state_); }
+  auto value() && -> T&& { return std::get<0>(std::move(state_)); }
+  auto error() const& -> const SyntaxError& { return std::get<1>(state_); }
+  auto error() && -> SyntaxError&& { return std::get<1>(std::move(state_)); }
+
+ private:
+  std::variant<T, SyntaxError> state_;
+};
+
+#define SCRIVET_CONCAT_INNER(a, b) a##b
+#define SCRIVET_CONCAT(a, b) SCRIVET_CONCAT_INNER(a, b)
+
+// Returns the error of `expr` from the enclosing function, if it has one.
+#define SCRIVET_TRY(expr)                                       \
+  do {                                                          \
+    auto scrivet_try_result = (expr);                           \
+    if (!scrivet_try_result.ok()) return std::move(scrivet_try_result).error(); \
+  } while (false)
+
+// Declares `lhs` from the value of `expr`, or returns its error.
+#define SCRIVET_ASSIGN_OR_RETURN(lhs, expr) \
+  SCRIVET_ASSIGN_OR_RETURN_IMPL(SCRIVET_CONCAT(scrivet_result_, __LINE__), lhs, expr)
+#define SCRIVET_ASSIGN_OR_RETURN_IMPL(result, lhs, expr) \
+  auto result = (expr);                                  \
+  if (!result.ok()) return std::move(result).error();    \
+  lhs = std::move(result).value()
+
+}  // namespace scrivet

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+#include "platform/syntax/punctuated.hpp"
+#include "platform/syntax/ty.hpp"
+
+namespace scrivet {
+
+enum class BoundKind : uint8_t {
+  // A trait, `?Sized`, `for<'a> Fn(&'a u8)`, `(Trait)`.
+  Trait,
+  // `'a`.
+  Lifetime,
+  // Kept as raw tokens: a trait preceded by `const` or `[const]`.
+  Verbatim,
+};
+
+struct TypeParamBound {
+  BoundKind kind = BoundKind::Trait;
+  // The bound as written; empty for a bound built from a path.
+  TokenView tokens;
+  // A built trait bound's path (no parentheses, `for<...>` or `?`).
+  std::optional<Path> path;
+};
+
+using Bounds = Punctuated<TypeParamBound, Token>;
+
+struct LifetimeParam {
+  // Outer attributes as written.
+  TokenView attrs;
+  // `'a`: the joined apostrophe and the identifier.
+  TokenView lifetime;
+  std::optional<Token> colon;
+  // The bounds as written (`'b + 'c`).
+  TokenView bounds;
+};
+
+struct TypeParam {
+  TokenView attrs;
+  Token ident;
+  std::optional<Token> colon;
+  Bounds bounds;
+  std::optional<Token> eq;
+  std::optional<Type> default_type;
+};
+
+struct ConstParam {
+  TokenView attrs;
+  Token const_token;
+  Token ident;
+  Token colon;
+  Type ty;
+  std::optional<Token> eq;
+  // The default as written (a literal, a block, a path).
+  TokenView default_value;
+};
+
+using GenericParam = std::variant<LifetimeParam, TypeParam, ConstParam>;
+
+struct PredicateLifetime {
+  // The whole predicate as written: `'a: 'b + 'c`.
+  TokenView tokens;
+};
+
+struct PredicateType {
+  // Outer attributes as written; usually empty.
+  TokenView attrs;
+  // `for<...>` as written; empty when absent.
+  TokenView lifetimes;
+  Type bounded_ty;
+  Token colon;
+  Bounds bounds;
+};
+
+using WherePredicate = std::variant<PredicateLifetime, PredicateType>;
+
+struct WhereClause {
+  Token where_token;
+  Punctuated<WherePredicate, Token> predicates;
+};
+
+struct Generics {
+  std::optional<Token> lt_token;
+  Punctuated<GenericParam, Token> params;
+  std::optional<Token> gt_token;
+  // Also a tuple struct's, which is written after its fields.
+  std::optional<WhereClause> where_clause;
+};
+
+// The views of generics that an impl header prints.
+struct ImplGenerics {
+  // `<'a, T: Clone, const N: usize>`: parameters with bounds, no defaults.
+  const Generics* generics;
+};
+struct TypeGenerics {
+  // `<'a, T, N>`: names only.
+  const Generics* generics;
+};
+struct SplitGenerics {
+  ImplGenerics impl_generics;
+  TypeGenerics ty_generics;
+  // Null when the input has no where clause.
+  const WhereClause* where_clause;
+};
+
+auto split_for_impl(const Generics& generics) -> SplitGenerics;
+
+// Nothing when there are no parameters.
+void to_tokens(TokenStream& out, const ImplGenerics& generics);
+void to_tokens(TokenStream& out, const TypeGenerics& generics);
+// Nothing when the clause holds no predicate; else `where` and its predicates
+// with their separators, a trailing one included.
+void to_tokens(TokenStream& out, const WhereClause& where_clause);
+void to_tokens(TokenStream& out, const WherePredicate& predicate);
+void to_tokens(TokenStream& out, const TypeParamBound& bound);
+// The parameters as written, defaults included; not the where clause.
+void to_tokens(TokenStream& out, const Generics& generics);
+
+}  // namespace scrivet

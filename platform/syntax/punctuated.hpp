@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cassert>
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace scrivet {
+
+// A separated list: items with one separator between consecutive items, and
+// possibly one after the last (a trailing separator, kept as written).
+template <class T, class P>
+class Punctuated {
+ public:
+  struct Pair {
+    T value;
+    // The separator after `value`; absent only for the last item.
+    std::optional<P> punct;
+  };
+
+  auto empty() const -> bool { return pairs_.empty(); }
+  auto size() const -> size_t { return pairs_.size(); }
+  auto trailing_punct() const -> bool { return !pairs_.empty() && pairs_.back().punct.has_value(); }
+  auto pairs() const -> const std::vector<Pair>& { return pairs_; }
+  auto pairs() -> std::vector<Pair>& { return pairs_; }
+  auto operator[](size_t i) const -> const T& { return pairs_[i].value; }
+  auto operator[](size_t i) -> T& { return pairs_[i].value; }
+
+  // The list must be empty or end with a separator.
+  void push_value(T value) {
+    assert(empty() || trailing_punct());
+    pairs_.push_back(Pair{std::move(value), std::nullopt});
+  }
+  // The list must end with an item.
+  void push_punct(P punct) {
+    assert(!empty() && !trailing_punct());
+    pairs_.back().punct = std::move(punct);
+  }
+
+ private:
+  std::vector<Pair> pairs_;
+};
+
+}  // namespace scrivet

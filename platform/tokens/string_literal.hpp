@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace scrivet {
+
+// The value of a string literal given by its source text: an ordinary literal
+// (`"..."`, every escape resolved) or a raw one (`r"..."`, `r#"..."#`, any
+// number of `#`, text unchanged), with or without a suffix. Nothing for any
+// other literal: byte strings, C strings, characters, numbers.
+auto string_literal_value(std::string_view source) -> std::optional<std::string>;
+
+// The source text of an ordinary string literal whose value is `value`,
+// written with whatever escapes it needs, so that string_literal_value gives
+// `value` back exactly.
+auto string_literal_source(std::string_view value) -> std::string;
+
+}  // namespace scrivet
