@@ -27,11 +27,27 @@ void ensure_where_clause_has_display_for_all_unconstrained_members(WhereClause& 
                                                                    const std::vector<const TypeParam*>& params);
 void ensure_display_in_where_clause_for_type(WhereClause& where_clause, Token ident);
 
+// A type parameter's identifier and the trait bounds found for it: its inline
+// ones in written order, then those of its where predicates.
+struct TraitConstraint {
+  Token ident;
+  std::vector<TypeParamBound> bounds;
+};
+// Sorted by identifier text (`ident_less`), one entry per distinct text: of
+// parameters with equal names the last one's entry remains.
+using TraitConstraints = std::vector<TraitConstraint>;
+
+auto extract_trait_constraints_from_source(const WhereClause& where_clause,
+                                           const std::vector<const TypeParam*>& params) -> TraitConstraints;
+
 // Where-clause editing.
 auto new_empty_where_clause() -> WhereClause;
 auto new_empty_where_type_predicate(Token ident) -> PredicateType;
 void append_where_clause_type_predicate(WhereClause& where_clause, PredicateType predicate);
 void add_display_constraint_to_type_predicate(PredicateType& predicate);
+// A path of identifiers with the call-site span, each `::` a call-site `:`
+// joined to a mixed-site `:`; absolute (leading `::`) unless `is_relative`.
+// The texts must outlive the path.
 auto join_paths(const std::vector<std::string_view>& name_segments, bool is_relative) -> Path;
 
 }  // namespace scrivet

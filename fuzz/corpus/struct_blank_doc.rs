@@ -1,0 +1,6 @@
+
+/// Unit
+///
+/// Details after a blank line
+#[ignore_extra_doc_attributes]
+struct Unit;

@@ -1,0 +1,6 @@
+
+/// Failed to open {path}
+#[derive(Display)]
+pub struct OpenError<T> where T: Clone {
+    path: T,
+}
