@@ -26,9 +26,28 @@ enum ConfigError {
 struct Elapsed<T>(T);
 
 fn main() {
-    println!("{}", ReadError { path: "settings.toml", reason: "permission denied" });
+    println!(
+        "{}",
+        ReadError {
+            path: "settings.toml",
+            reason: "permission denied"
+        }
+    );
     println!("{}", ConfigError::Missing("port"));
-    println!("{}", ConfigError::Syntax { line: 3, expected: '=' });
-    println!("{}", ConfigError::OutOfRange { value: 70000, min: 1, max: 65535 });
+    println!(
+        "{}",
+        ConfigError::Syntax {
+            line: 3,
+            expected: '='
+        }
+    );
+    println!(
+        "{}",
+        ConfigError::OutOfRange {
+            value: 70000,
+            min: 1,
+            max: 65535
+        }
+    );
     println!("{}", Elapsed(42));
 }

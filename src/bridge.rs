@@ -82,7 +82,12 @@ pub fn derive(input: TokenStream) -> TokenStream {
     };
     let mut output = Output(RawOutput {
         status: STATUS_TOKENS,
-        tokens: RawBuffer { tokens: std::ptr::null(), token_count: 0, text: std::ptr::null(), text_len: 0 },
+        tokens: RawBuffer {
+            tokens: std::ptr::null(),
+            token_count: 0,
+            text: std::ptr::null(),
+            text_len: 0,
+        },
         message: std::ptr::null(),
         message_len: 0,
         owner: std::ptr::null_mut(),
@@ -96,9 +101,13 @@ pub fn derive(input: TokenStream) -> TokenStream {
             // `output` is released, which happens after the rebuild.
             let (tokens, text) = unsafe {
                 let raw = &output.0.tokens;
-                (raw_slice(raw.tokens, raw.token_count), raw_slice(raw.text, raw.text_len))
+                (
+                    raw_slice(raw.tokens, raw.token_count),
+                    raw_slice(raw.text, raw.text_len),
+                )
             };
-            let text = str::from_utf8(text).unwrap_or_else(|_| internal_error("output text is not UTF-8"));
+            let text =
+                str::from_utf8(text).unwrap_or_else(|_| internal_error("output text is not UTF-8"));
             rebuild(tokens, text, &flat.spans)
         }
         STATUS_FAILURE => {
@@ -144,18 +153,27 @@ struct Flat {
 
 impl Flat {
     fn from_stream(input: TokenStream) -> Flat {
-        let mut flat = Flat { tokens: Vec::new(), text: String::new(), spans: Vec::new() };
+        let mut flat = Flat {
+            tokens: Vec::new(),
+            text: String::new(),
+            spans: Vec::new(),
+        };
         // The iterators of the enclosing groups, each with its group's index.
         let mut open: Vec<(proc_macro::token_stream::IntoIter, usize)> = Vec::new();
         let mut trees = input.into_iter();
         loop {
             let Some(tree) = trees.next() else {
-                let Some((outer, group)) = open.pop() else { break };
+                let Some((outer, group)) = open.pop() else {
+                    break;
+                };
                 flat.tokens[group].extent = to_u32(flat.tokens.len() - group - 1);
                 trees = outer;
                 continue;
             };
-            let mut token = RawToken { span: to_u32(flat.spans.len() + FIRST_INPUT_SPAN as usize), ..RawToken::default() };
+            let mut token = RawToken {
+                span: to_u32(flat.spans.len() + FIRST_INPUT_SPAN as usize),
+                ..RawToken::default()
+            };
             flat.spans.push(tree.span());
             match tree {
                 TokenTree::Group(group) => {
@@ -166,7 +184,10 @@ impl Flat {
                         Delimiter::Bracket => DELIMITER_BRACKET,
                         Delimiter::None => DELIMITER_NONE,
                     };
-                    open.push((mem::replace(&mut trees, group.stream().into_iter()), flat.tokens.len()));
+                    open.push((
+                        mem::replace(&mut trees, group.stream().into_iter()),
+                        flat.tokens.len(),
+                    ));
                 }
                 TokenTree::Punct(punct) => {
                     token.kind = TOKEN_PUNCT;
@@ -230,7 +251,12 @@ fn rebuild(tokens: &[RawToken], text: &str, spans: &[Span]) -> TokenStream {
                     DELIMITER_NONE => Delimiter::None,
                     other => internal_error(&format!("unknown delimiter {other}")),
                 };
-                open.push(OpenGroup { delimiter, span, end, trees: Vec::new() });
+                open.push(OpenGroup {
+                    delimiter,
+                    span,
+                    end,
+                    trees: Vec::new(),
+                });
                 index += 1;
                 close_finished_groups(&mut open, &mut top, index);
                 continue;
@@ -254,8 +280,9 @@ fn rebuild(tokens: &[RawToken], text: &str, spans: &[Span]) -> TokenStream {
             }
             TOKEN_LITERAL => {
                 let source = token_text(token, text);
-                let mut literal: Literal =
-                    source.parse().unwrap_or_else(|_| internal_error(&format!("invalid literal `{source}`")));
+                let mut literal: Literal = source
+                    .parse()
+                    .unwrap_or_else(|_| internal_error(&format!("invalid literal `{source}`")));
                 literal.set_span(span);
                 TokenTree::Literal(literal)
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,12 @@ auto generate_match_arm(const Variant& variant, std::optional<VariantDisplay> di
 auto generate_where_clause(const Generics& generics, const WhereClause* where_clause) -> WhereClause;
 void ensure_where_clause_has_display_for_all_unconstrained_members(WhereClause& where_clause,
                                                                    const std::vector<const TypeParam*>& params);
-void ensure_display_in_where_clause_for_type(WhereClause& where_clause, Token ident);
+// Adds the bound to the predicate at `first_predicate`, the clause's first
+// type predicate whose bounded type is the bare name `ident`; without one,
+// appends a new predicate for `ident`. The caller finds the indices of all
+// parameters in one pass, which keeps the completion O(n log n).
+void ensure_display_in_where_clause_for_type(WhereClause& where_clause, Token ident,
+                                             std::optional<size_t> first_predicate);
 
 // A type parameter's identifier and the trait bounds found for it: its inline
 // ones in written order, then those of its where predicates.

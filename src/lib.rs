@@ -171,7 +171,10 @@ use proc_macro::TokenStream;
 
 /// Implements `::core::fmt::Display` from doc comments or `#[scrivet("...")]`.
 /// See the crate documentation.
-#[proc_macro_derive(Display, attributes(ignore_extra_doc_attributes, prefix_enum_doc_attributes, scrivet))]
+#[proc_macro_derive(
+    Display,
+    attributes(ignore_extra_doc_attributes, prefix_enum_doc_attributes, scrivet)
+)]
 pub fn derive_error(input: TokenStream) -> TokenStream {
     bridge::derive(input)
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -96,26 +97,15 @@ auto extract_trait_constraints_from_source(const WhereClause& where_clause,
   return constraints;
 }
 
-// Adds the bound to the predicate at `predicate_index`, or, when there is
-// none, appends a new predicate for `ident` with the bound.
-static void ensure_display_at(WhereClause& where_clause, Token ident, size_t predicate_index) {
-  if (predicate_index != kNotFound) {
-    add_display_constraint_to_type_predicate(std::get<PredicateType>(where_clause.predicates[predicate_index]));
+void ensure_display_in_where_clause_for_type(WhereClause& where_clause, Token ident,
+                                             std::optional<size_t> first_predicate) {
+  if (first_predicate) {
+    add_display_constraint_to_type_predicate(std::get<PredicateType>(where_clause.predicates[*first_predicate]));
     return;
   }
   PredicateType predicate = new_empty_where_type_predicate(ident);
   add_display_constraint_to_type_predicate(predicate);
   append_where_clause_type_predicate(where_clause, std::move(predicate));
-}
-
-void ensure_display_in_where_clause_for_type(WhereClause& where_clause, Token ident) {
-  size_t found = kNotFound;
-  const auto& pairs = where_clause.predicates.pairs();
-  for (size_t i = 0; i < pairs.size() && found == kNotFound; ++i) {
-    const Token* bounded = bare_bounded_ident(pairs[i].value);
-    if (bounded != nullptr && ident_eq(*bounded, ident)) found = i;
-  }
-  ensure_display_at(where_clause, ident, found);
 }
 
 void ensure_where_clause_has_display_for_all_unconstrained_members(WhereClause& where_clause,
@@ -125,17 +115,19 @@ void ensure_where_clause_has_display_for_all_unconstrained_members(WhereClause& 
   // Each entry's first predicate, found by one pass over the clause as copied
   // rather than a scan per parameter. Later edits only append predicates, for
   // names without one, so the indices stay valid.
-  std::vector<size_t> first_predicate(constraints.size(), kNotFound);
+  std::vector<std::optional<size_t>> first_predicate(constraints.size());
   const auto& pairs = where_clause.predicates.pairs();
   for (size_t i = 0; i < pairs.size(); ++i) {
     const Token* ident = bare_bounded_ident(pairs[i].value);
     if (ident == nullptr) continue;
     size_t found = find_constraint(constraints, *ident);
-    if (found != kNotFound && first_predicate[found] == kNotFound) first_predicate[found] = i;
+    if (found != kNotFound && !first_predicate[found]) first_predicate[found] = i;
   }
 
   for (size_t k = 0; k < constraints.size(); ++k) {
-    if (constraints[k].bounds.empty()) ensure_display_at(where_clause, constraints[k].ident, first_predicate[k]);
+    if (constraints[k].bounds.empty()) {
+      ensure_display_in_where_clause_for_type(where_clause, constraints[k].ident, first_predicate[k]);
+    }
   }
 }
 

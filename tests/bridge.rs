@@ -36,23 +36,25 @@ impl Tag<1498> for Marked {}
 #[derive(Display)]
 struct Literals<T>(T)
 where
-    T: Tag<{
-        let _ = (c"c string", -1i8);
-        "str\n".len()
-            + r"raw".len()
-            + r#"raw "hashed""#.len()
-            + b"bytes".len()
-            + br#"raw bytes"#.len()
-            + 'c' as usize
-            + '\u{e9}' as usize
-            + b'a' as usize
-            + 0x10
-            + 0o7
-            + 0b1
-            + 1_000usize
-            + 2.5f64 as usize
-            + 1e1 as usize
-    }> + core::fmt::Display;
+    T: Tag<
+            {
+                let _ = (c"c string", -1i8);
+                "str\n".len()
+                    + r"raw".len()
+                    + r#"raw "hashed""#.len()
+                    + b"bytes".len()
+                    + br#"raw bytes"#.len()
+                    + 'c' as usize
+                    + '\u{e9}' as usize
+                    + b'a' as usize
+                    + 0x10
+                    + 0o7
+                    + 0b1
+                    + 1_000usize
+                    + 2.5f64 as usize
+                    + 1e1 as usize
+            },
+        > + core::fmt::Display;
 
 struct Marked;
 
@@ -102,7 +104,14 @@ impl core::fmt::Display for Counter {
 
 #[test]
 fn raw_identifiers() {
-    assert_eq!(r#struct { r#type: 1, r#match: 2 }.to_string(), "keyword");
+    assert_eq!(
+        r#struct {
+            r#type: 1,
+            r#match: 2
+        }
+        .to_string(),
+        "keyword"
+    );
     assert_eq!(r#enum::r#fn(3).to_string(), "raw variant 3");
     assert_eq!(r#enum::r#loop { r#in: 4 }.to_string(), "raw fields");
 }

@@ -34,20 +34,35 @@ struct Range {
 
 impl fmt::Display for Range {
     fn fmt(&self, f: &mut fmt::Formatter) -> fmt::Result {
-        write!(f, "{}:{}-{}:{}", self.line_start, self.column_start, self.line_end, self.column_end)
+        write!(
+            f,
+            "{}:{}-{}:{}",
+            self.line_start, self.column_start, self.line_end, self.column_end
+        )
     }
 }
 
 enum Expected {
-    Error { message: String, range: Option<Range> },
-    Panic { message: String },
+    Error {
+        message: String,
+        range: Option<Range>,
+    },
+    Panic {
+        message: String,
+    },
 }
 
 impl fmt::Display for Expected {
     fn fmt(&self, f: &mut fmt::Formatter) -> fmt::Result {
         match self {
-            Expected::Error { message, range: Some(range) } => write!(f, "// error: {message} @ {range}"),
-            Expected::Error { message, range: None } => write!(f, "// error: {message}"),
+            Expected::Error {
+                message,
+                range: Some(range),
+            } => write!(f, "// error: {message} @ {range}"),
+            Expected::Error {
+                message,
+                range: None,
+            } => write!(f, "// error: {message}"),
             Expected::Panic { message } => write!(f, "// panic: {message}"),
         }
     }
@@ -76,7 +91,8 @@ impl Expected {
     fn matches(&self, actual: &Actual) -> bool {
         match self {
             Expected::Error { message, range } => {
-                *message == actual.message && range.map_or(true, |range| actual.range == Some(range))
+                *message == actual.message
+                    && range.map_or(true, |range| actual.range == Some(range))
             }
             Expected::Panic { message } => actual.panic.as_deref() == Some(message.as_str()),
         }
@@ -89,7 +105,9 @@ fn read_expectations(source: &str) -> Result<Vec<Expected>, String> {
     for (number, line) in source.lines().enumerate() {
         let line = line.trim();
         if let Some(message) = line.strip_prefix("// panic: ") {
-            expected.push(Expected::Panic { message: message.to_owned() });
+            expected.push(Expected::Panic {
+                message: message.to_owned(),
+            });
         } else if let Some(rest) = line.strip_prefix("// error: ") {
             let (message, range) = match rest.rsplit_once(" @ ") {
                 Some((message, range)) => {
@@ -99,7 +117,10 @@ fn read_expectations(source: &str) -> Result<Vec<Expected>, String> {
                 }
                 None => (rest, None),
             };
-            expected.push(Expected::Error { message: message.to_owned(), range });
+            expected.push(Expected::Error {
+                message: message.to_owned(),
+                range,
+            });
         }
     }
     Ok(expected)
@@ -124,12 +145,23 @@ fn read_diagnostics(stderr: &str) -> Vec<Actual> {
     let mut diagnostics = Vec::new();
     for line in stderr.lines().filter(|line| !line.trim().is_empty()) {
         let Ok(diagnostic) = json::parse(line) else {
-            diagnostics.push(Actual { message: format!("unparsed compiler output: {line}"), range: None, panic: None });
+            diagnostics.push(Actual {
+                message: format!("unparsed compiler output: {line}"),
+                range: None,
+                panic: None,
+            });
             continue;
         };
         let level = diagnostic.get("level").and_then(Json::as_str).unwrap_or("");
-        let message = diagnostic.get("message").and_then(Json::as_str).unwrap_or("").to_owned();
-        if !level.starts_with("error") || message.starts_with("aborting due to") || message.starts_with("could not compile") {
+        let message = diagnostic
+            .get("message")
+            .and_then(Json::as_str)
+            .unwrap_or("")
+            .to_owned();
+        if !level.starts_with("error")
+            || message.starts_with("aborting due to")
+            || message.starts_with("could not compile")
+        {
             continue;
         }
         let range = diagnostic
@@ -147,16 +179,29 @@ fn read_diagnostics(stderr: &str) -> Vec<Actual> {
                 })
             });
         let panic = if message == DERIVE_PANICKED {
-            diagnostic.get("children").and_then(Json::as_array).unwrap_or(&[]).iter().find_map(|child| {
-                if child.get("level").and_then(Json::as_str) != Some("help") {
-                    return None;
-                }
-                child.get("message")?.as_str()?.strip_prefix("message: ").map(str::to_owned)
-            })
+            diagnostic
+                .get("children")
+                .and_then(Json::as_array)
+                .unwrap_or(&[])
+                .iter()
+                .find_map(|child| {
+                    if child.get("level").and_then(Json::as_str) != Some("help") {
+                        return None;
+                    }
+                    child
+                        .get("message")?
+                        .as_str()?
+                        .strip_prefix("message: ")
+                        .map(str::to_owned)
+                })
         } else {
             None
         };
-        diagnostics.push(Actual { message, range, panic });
+        diagnostics.push(Actual {
+            message,
+            range,
+            panic,
+        });
     }
     diagnostics
 }
@@ -212,15 +257,34 @@ fn check(fixture: &Fixture) -> Result<(), String> {
     let expected: &[Expected] = match &fixture.outcome {
         Outcome::Pass => &[],
         Outcome::Fail(expected) => expected,
-        Outcome::Malformed(problem) => return Err(format!("{} ({}): {problem}\n", fixture.name, fixture.path.display())),
+        Outcome::Malformed(problem) => {
+            return Err(format!(
+                "{} ({}): {problem}\n",
+                fixture.name,
+                fixture.path.display()
+            ))
+        }
     };
-    let out_dir = Path::new(env!("CARGO_TARGET_TMPDIR")).join("ui").join(&fixture.name);
-    fs::create_dir_all(&out_dir).map_err(|err| format!("cannot create {}: {err}", out_dir.display()))?;
-    let crate_name: String =
-        fixture.name.chars().map(|c| if c.is_ascii_alphanumeric() { c } else { '_' }).collect();
+    let out_dir = Path::new(env!("CARGO_TARGET_TMPDIR"))
+        .join("ui")
+        .join(&fixture.name);
+    fs::create_dir_all(&out_dir)
+        .map_err(|err| format!("cannot create {}: {err}", out_dir.display()))?;
+    let crate_name: String = fixture
+        .name
+        .chars()
+        .map(|c| if c.is_ascii_alphanumeric() { c } else { '_' })
+        .collect();
     let rustc = std::env::var("RUSTC").unwrap_or_else(|_| "rustc".to_owned());
     let output = Command::new(&rustc)
-        .args(["--edition", "2021", "--crate-type", "lib", "--error-format=json", "--emit=metadata"])
+        .args([
+            "--edition",
+            "2021",
+            "--crate-type",
+            "lib",
+            "--error-format=json",
+            "--emit=metadata",
+        ])
         .arg("--crate-name")
         .arg(&crate_name)
         .arg("--extern")
@@ -232,7 +296,8 @@ fn check(fixture: &Fixture) -> Result<(), String> {
         .output()
         .map_err(|err| format!("cannot run `{rustc}`: {err}"))?;
     let actual = read_diagnostics(&String::from_utf8_lossy(&output.stderr));
-    let same = actual.len() == expected.len() && expected.iter().zip(&actual).all(|(e, a)| e.matches(a));
+    let same =
+        actual.len() == expected.len() && expected.iter().zip(&actual).all(|(e, a)| e.matches(a));
     if same && output.status.success() == expected.is_empty() {
         return Ok(());
     }
@@ -257,7 +322,9 @@ fn check(fixture: &Fixture) -> Result<(), String> {
 /// Checks every fixture, several at once, and reports all failures together.
 fn check_all(fixtures: &[Fixture]) {
     let next = AtomicUsize::new(0);
-    let workers = thread::available_parallelism().map_or(4, |n| n.get()).min(fixtures.len().max(1));
+    let workers = thread::available_parallelism()
+        .map_or(4, |n| n.get())
+        .min(fixtures.len().max(1));
     let mut failures: Vec<(usize, String)> = thread::scope(|scope| {
         let handles: Vec<_> = (0..workers)
             .map(|_| {
@@ -265,7 +332,9 @@ fn check_all(fixtures: &[Fixture]) {
                     let mut failures = Vec::new();
                     loop {
                         let index = next.fetch_add(1, Ordering::Relaxed);
-                        let Some(fixture) = fixtures.get(index) else { break };
+                        let Some(fixture) = fixtures.get(index) else {
+                            break;
+                        };
                         if let Err(report) = check(fixture) {
                             failures.push((index, report));
                         }
@@ -274,17 +343,28 @@ fn check_all(fixtures: &[Fixture]) {
                 })
             })
             .collect();
-        handles.into_iter().flat_map(|handle| handle.join().unwrap()).collect()
+        handles
+            .into_iter()
+            .flat_map(|handle| handle.join().unwrap())
+            .collect()
     });
     failures.sort();
     let reports: Vec<String> = failures.into_iter().map(|(_, report)| report).collect();
     eprintln!("ui: {} fixtures, {} failed", fixtures.len(), reports.len());
-    assert!(reports.is_empty(), "{} of {} fixtures failed:\n\n{}", reports.len(), fixtures.len(), reports.join("\n"));
+    assert!(
+        reports.is_empty(),
+        "{} of {} fixtures failed:\n\n{}",
+        reports.len(),
+        fixtures.len(),
+        reports.join("\n")
+    );
 }
 
 /// The `.rs` files of `tests/ui/<kind>`, by name.
 fn fixtures(kind: &str) -> Vec<Fixture> {
-    let dir = Path::new(env!("CARGO_MANIFEST_DIR")).join("tests/ui").join(kind);
+    let dir = Path::new(env!("CARGO_MANIFEST_DIR"))
+        .join("tests/ui")
+        .join(kind);
     let mut paths: Vec<PathBuf> = fs::read_dir(&dir)
         .unwrap_or_else(|err| panic!("cannot read {}: {err}", dir.display()))
         .map(|entry| entry.unwrap().path())
@@ -297,15 +377,23 @@ fn fixtures(kind: &str) -> Vec<Fixture> {
             let name = format!("{kind}/{}", path.file_stem().unwrap().to_string_lossy());
             let outcome = match kind {
                 "pass" => Outcome::Pass,
-                _ => match fs::read_to_string(&path).map_err(|err| err.to_string()).and_then(|source| read_expectations(&source)) {
-                    Ok(expected) if expected.is_empty() => {
-                        Outcome::Malformed("a fail fixture needs a `// error:` or `// panic:` line".to_owned())
-                    }
+                _ => match fs::read_to_string(&path)
+                    .map_err(|err| err.to_string())
+                    .and_then(|source| read_expectations(&source))
+                {
+                    Ok(expected) if expected.is_empty() => Outcome::Malformed(
+                        "a fail fixture needs a `// error:` or `// panic:` line".to_owned(),
+                    ),
                     Ok(expected) => Outcome::Fail(expected),
                     Err(problem) => Outcome::Malformed(problem),
                 },
             };
-            Fixture { name, path, outcome, env: Vec::new() }
+            Fixture {
+                name,
+                path,
+                outcome,
+                env: Vec::new(),
+            }
         })
         .collect()
 }
@@ -335,7 +423,12 @@ fn deep_nesting() {
     let mut fixture = |name: &str, source: String, outcome: Outcome| {
         let path = dir.join(format!("{name}.rs"));
         fs::write(&path, source).unwrap();
-        generated.push(Fixture { name: format!("generated/{name}"), path, outcome, env: stack.clone() });
+        generated.push(Fixture {
+            name: format!("generated/{name}"),
+            path,
+            outcome,
+            env: stack.clone(),
+        });
     };
     // The marker flags are read by path alone, so the deep arguments are
     // converted and then left alone.

@@ -56,10 +56,12 @@ void TokenStream::close_group(OpenGroup group) {
 
 auto TokenStream::intern(std::string_view text) -> std::string_view {
   if (text.empty()) return {};
-  constexpr size_t kChunkSize = 4096;
   if (chunks_.empty() || chunks_.back().capacity() - chunks_.back().size() < text.size()) {
+    // Chunks grow geometrically from a small first one: most streams intern
+    // a few short names, a few intern a whole output.
+    size_t capacity = chunks_.empty() ? 64 : 2 * chunks_.back().capacity();
     chunks_.emplace_back();
-    chunks_.back().reserve(text.size() > kChunkSize ? text.size() : kChunkSize);
+    chunks_.back().reserve(text.size() > capacity ? text.size() : capacity);
   }
   std::vector<char>& chunk = chunks_.back();
   size_t start = chunk.size();

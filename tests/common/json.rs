@@ -15,7 +15,10 @@ impl Json {
     /// The member `key` of an object; `None` for a missing key or a non-object.
     pub fn get(&self, key: &str) -> Option<&Json> {
         match self {
-            Json::Object(members) => members.iter().find(|(name, _)| name == key).map(|(_, value)| value),
+            Json::Object(members) => members
+                .iter()
+                .find(|(name, _)| name == key)
+                .map(|(_, value)| value),
             _ => None,
         }
     }
@@ -37,7 +40,9 @@ impl Json {
     /// A number that is a non-negative integer.
     pub fn as_u64(&self) -> Option<u64> {
         match self {
-            Json::Number(n) if *n >= 0.0 && n.fract() == 0.0 && *n <= u64::MAX as f64 => Some(*n as u64),
+            Json::Number(n) if *n >= 0.0 && n.fract() == 0.0 && *n <= u64::MAX as f64 => {
+                Some(*n as u64)
+            }
             _ => None,
         }
     }
@@ -52,7 +57,10 @@ impl Json {
 
 /// Parses one JSON document; surrounding white space is allowed.
 pub fn parse(text: &str) -> Result<Json, String> {
-    let mut parser = Parser { bytes: text.as_bytes(), pos: 0 };
+    let mut parser = Parser {
+        bytes: text.as_bytes(),
+        pos: 0,
+    };
     let value = parser.value()?;
     parser.skip_white_space();
     if parser.pos != parser.bytes.len() {
@@ -156,7 +164,10 @@ impl Parser<'_> {
 
     fn number(&mut self) -> Result<Json, String> {
         let start = self.pos;
-        while matches!(self.bytes.get(self.pos), Some(b'0'..=b'9' | b'-' | b'+' | b'.' | b'e' | b'E')) {
+        while matches!(
+            self.bytes.get(self.pos),
+            Some(b'0'..=b'9' | b'-' | b'+' | b'.' | b'e' | b'E')
+        ) {
             self.pos += 1;
         }
         let text = std::str::from_utf8(&self.bytes[start..self.pos]).unwrap();
@@ -186,7 +197,10 @@ impl Parser<'_> {
                 }
                 _ => {
                     self.pos += 1;
-                    let escape = *self.bytes.get(self.pos).ok_or_else(|| self.error("unterminated string"))?;
+                    let escape = *self
+                        .bytes
+                        .get(self.pos)
+                        .ok_or_else(|| self.error("unterminated string"))?;
                     self.pos += 1;
                     match escape {
                         b'"' => out.push('"'),
@@ -219,11 +233,15 @@ impl Parser<'_> {
         if !(0xDC00..0xE000).contains(&low) {
             return Err(self.error("unpaired surrogate"));
         }
-        char::from_u32(0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00)).ok_or_else(|| self.error("invalid \\u escape"))
+        char::from_u32(0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00))
+            .ok_or_else(|| self.error("invalid \\u escape"))
     }
 
     fn hex4(&mut self) -> Result<u32, String> {
-        let digits = self.bytes.get(self.pos..self.pos + 4).ok_or_else(|| self.error("short \\u escape"))?;
+        let digits = self
+            .bytes
+            .get(self.pos..self.pos + 4)
+            .ok_or_else(|| self.error("short \\u escape"))?;
         if !digits.iter().all(u8::is_ascii_hexdigit) {
             return Err(self.error("invalid \\u escape"));
         }
@@ -241,22 +259,40 @@ mod tests {
     fn reads_a_diagnostic_shape() {
         let value = parse(r#" {"message": "a \"b\"\n\u00e9\ud83d\ude00", "spans": [{"line_start": 3, "is_primary": true}], "code": null} "#)
             .unwrap();
-        assert_eq!(value.get("message").and_then(Json::as_str), Some("a \"b\"\né😀"));
+        assert_eq!(
+            value.get("message").and_then(Json::as_str),
+            Some("a \"b\"\né😀")
+        );
         let span = &value.get("spans").and_then(Json::as_array).unwrap()[0];
         assert_eq!(span.get("line_start").and_then(Json::as_u64), Some(3));
         assert_eq!(span.get("is_primary").and_then(Json::as_bool), Some(true));
         assert_eq!(value.get("code"), Some(&Json::Null));
-        assert_eq!(parse("[1.5, -2, [], {}]").unwrap(), Json::Array(vec![
-            Json::Number(1.5),
-            Json::Number(-2.0),
-            Json::Array(vec![]),
-            Json::Object(vec![]),
-        ]));
+        assert_eq!(
+            parse("[1.5, -2, [], {}]").unwrap(),
+            Json::Array(vec![
+                Json::Number(1.5),
+                Json::Number(-2.0),
+                Json::Array(vec![]),
+                Json::Object(vec![]),
+            ])
+        );
     }
 
     #[test]
     fn rejects_malformed_input() {
-        for text in ["", "{", "[1,]", "{\"a\" 1}", "\"abc", "\"\\x\"", "\"\\u12\"", "\"\\ud800\"", "nul", "1 2", "\"\\u+abc\""] {
+        for text in [
+            "",
+            "{",
+            "[1,]",
+            "{\"a\" 1}",
+            "\"abc",
+            "\"\\x\"",
+            "\"\\u12\"",
+            "\"\\ud800\"",
+            "nul",
+            "1 2",
+            "\"\\u+abc\"",
+        ] {
             assert!(parse(text).is_err(), "accepted {text:?}");
         }
     }

@@ -197,9 +197,9 @@ TEST(WhereClauseTest, EditingOperations) {
 TEST(WhereClauseTest, EnsureDisplayForOneType) {
   Parsed parsed("struct S<'a, 'b, T> where T: 'a, T: 'b;");
   WhereClause clause = *parsed.input.generics.where_clause;
-  ensure_display_in_where_clause_for_type(clause, Token::ident("T"));
+  ensure_display_in_where_clause_for_type(clause, Token::ident("T"), 0);
   EXPECT_EQ(print_clause(clause), with_display("where T : 'a + @ , T : 'b"));
-  ensure_display_in_where_clause_for_type(clause, Token::ident("U", SpanId(9)));
+  ensure_display_in_where_clause_for_type(clause, Token::ident("U", SpanId(9)), std::nullopt);
   EXPECT_EQ(print_clause(clause), with_display("where T : 'a + @ , T : 'b , U : @"));
 }
 
