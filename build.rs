@@ -11,8 +11,17 @@ use std::thread;
 fn main() {
     let root = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").expect("CARGO_MANIFEST_DIR"));
     let out_dir = PathBuf::from(env::var_os("OUT_DIR").expect("OUT_DIR"));
-    for dir in ["src", "platform", "include"] {
+    // The engine's sources, not the Rust files beside them in `src/`: editing
+    // the bridge must not recompile the engine. A C++ file new to `src/` is
+    // seen once any listed file changes.
+    for dir in ["platform", "include"] {
         println!("cargo:rerun-if-changed={}", root.join(dir).display());
+    }
+    for entry in fs::read_dir(root.join("src")).into_iter().flatten().flatten() {
+        let path = entry.path();
+        if path.extension().is_some_and(|ext| ext == "cpp" || ext == "hpp") {
+            println!("cargo:rerun-if-changed={}", path.display());
+        }
     }
     for var in ["CXX", "CXXFLAGS", "AR", "SCRIVET_CXX_RUNTIME"] {
         println!("cargo:rerun-if-env-changed={var}");
