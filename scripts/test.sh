@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The one test command: engine tests (GoogleTest through CTest), the same
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then cargo's
-# integration tests, fixtures and doctests.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, a minute of fuzzing
+# the entry, then cargo's integration tests, fixtures and doctests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +11,7 @@ missing=()
 command -v cmake >/dev/null 2>&1 || missing+=(cmake)
 command -v g++ >/dev/null 2>&1 || missing+=(g++)
 command -v clang++ >/dev/null 2>&1 || missing+=(clang)
-for package in libgtest-dev libbenchmark-dev; do
+for package in libgtest-dev libbenchmark-dev libclang-rt-14-dev; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
 done
 if ((${#missing[@]} > 0)); then
@@ -42,6 +42,17 @@ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Release -DSCRIVET_SANITIZE=ON -D
 cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
+
+echo "== fuzzing the entry for 60 s"
+cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Release -DSCRIVET_FUZZ=ON -DSCRIVET_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build build/fuzz -j"$jobs" --target derive_fuzzer
+mkdir -p build/fuzz/corpus
+if ! build/fuzz/derive_fuzzer -max_total_time=60 -print_final_stats=1 build/fuzz/corpus fuzz/corpus \
+  >build/fuzz/log 2>&1; then
+  cat build/fuzz/log
+  exit 1
+fi
+grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb)' build/fuzz/log
 
 echo "== cargo test"
 cargo test
