@@ -27,15 +27,19 @@ static auto parse_struct_body(ParseStream& input, DeriveInput& out) -> Status {
   return Parsed{};
 }
 
-static auto parse_enum_body(ParseStream& input, DeriveInput& out) -> Status {
-  DataEnum data;
+// The where clause of an enum or union, up to the brace its body must open.
+static auto parse_where_before_brace(ParseStream& input, DeriveInput& out) -> Status {
   SCRIVET_TRY(parse_where_clause(input, out.generics.where_clause));
-  if (!input.peek_group(Delimiter::Brace)) {
-    Lookahead lookahead(input);
-    if (!out.generics.where_clause) lookahead.tried("`where`");
-    lookahead.tried("`{`");
-    return lookahead.error();
-  }
+  if (input.peek_group(Delimiter::Brace)) return Parsed{};
+  Lookahead lookahead(input);
+  if (!out.generics.where_clause) lookahead.tried("`where`");
+  lookahead.tried("`{`");
+  return lookahead.error();
+}
+
+static auto parse_enum_body(ParseStream& input, DeriveInput& out) -> Status {
+  SCRIVET_TRY(parse_where_before_brace(input, out));
+  DataEnum data;
   data.brace = input.cursor().until(input.cursor().token_tree()->rest);
   ParseStream inside = input.enter(Delimiter::Brace);
   SCRIVET_TRY(parse_variants(inside, data));
@@ -44,14 +48,8 @@ static auto parse_enum_body(ParseStream& input, DeriveInput& out) -> Status {
 }
 
 static auto parse_union_body(ParseStream& input, DeriveInput& out) -> Status {
+  SCRIVET_TRY(parse_where_before_brace(input, out));
   DataUnion data;
-  SCRIVET_TRY(parse_where_clause(input, out.generics.where_clause));
-  if (!input.peek_group(Delimiter::Brace)) {
-    Lookahead lookahead(input);
-    if (!out.generics.where_clause) lookahead.tried("`where`");
-    lookahead.tried("`{`");
-    return lookahead.error();
-  }
   SCRIVET_TRY(parse_fields(input, data.fields));
   out.data = std::move(data);
   return Parsed{};

@@ -85,12 +85,7 @@ static auto scan_closure_params(ParseStream& input) -> Status {
     }
   }
   input.next();
-  if (input.peek_punct2('-', '>')) {
-    input.next();
-    input.next();
-    SCRIVET_TRY(parse_type(input, false, nullptr));
-  }
-  return Parsed{};
+  return parse_return_type(input);
 }
 
 auto scan_expr(ParseStream& input) -> Status {
@@ -123,13 +118,7 @@ auto scan_expr(ParseStream& input) -> Status {
       if (input.peek_punct('<')) SCRIVET_TRY(parse_angle_arguments(input));
     } else if (operand && token.is_punct('<')) {
       // A qualified path: `<T as Trait>::NAME`.
-      input.next();
-      SCRIVET_TRY(parse_type(input, true, nullptr));
-      if (input.peek_ident("as")) {
-        input.next();
-        SCRIVET_TRY(parse_path(input, PathStyle::Type, nullptr));
-      }
-      SCRIVET_TRY(input.expect_punct('>'));
+      SCRIVET_TRY(parse_qself(input));
       operand = false;
     } else if (operand && token.is_punct('|')) {
       // A closure; `||` has no parameters.
@@ -137,11 +126,7 @@ auto scan_expr(ParseStream& input) -> Status {
       input.next();
       if (empty) {
         input.next();
-        if (input.peek_punct2('-', '>')) {
-          input.next();
-          input.next();
-          SCRIVET_TRY(parse_type(input, false, nullptr));
-        }
+        SCRIVET_TRY(parse_return_type(input));
       } else {
         SCRIVET_TRY(scan_closure_params(input));
       }

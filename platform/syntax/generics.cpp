@@ -140,10 +140,7 @@ auto parse_generics(ParseStream& input, Generics& out) -> Status {
     if (input.peek_punct(',')) {
       out.params.push_punct(input.next());
     } else if (!input.peek_punct('>')) {
-      Lookahead lookahead(input);
-      lookahead.tried("`,`");
-      lookahead.tried("`>`");
-      return lookahead.error();
+      return comma_or_gt_error(input);
     }
   }
   out.gt_token = input.next();

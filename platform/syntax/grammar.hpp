@@ -26,12 +26,18 @@ auto parse_path(ParseStream& input, PathStyle style, Path* out) -> Status;
 // `<...>` after a path segment: lifetimes, types, const arguments,
 // associated type bindings and constraints.
 auto parse_angle_arguments(ParseStream& input) -> Status;
+// "expected `,` or `>`", where a list in angle brackets goes on.
+auto comma_or_gt_error(const ParseStream& input) -> SyntaxError;
 
 // ty.cpp
 // `allow_plus`: whether a `+` after the type continues it with bounds.
 auto parse_type(ParseStream& input, bool allow_plus, Type* out) -> Status;
 // `for<'a, 'b>`.
 auto parse_bound_lifetimes(ParseStream& input) -> Status;
+// `-> Type`, when the stream is at `->`.
+auto parse_return_type(ParseStream& input) -> Status;
+// `<T as Trait>` or `<T>` starting a qualified path, from `<` to `>`.
+auto parse_qself(ParseStream& input) -> Status;
 
 // generics.cpp
 // Bounds separated by `+`, possibly none and possibly ending with `+`.

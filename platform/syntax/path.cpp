@@ -38,15 +38,10 @@ SCRIVET_NOINLINE static auto parse_parenthesized_arguments(ParseStream& input) -
     if (inside.eof()) break;
     SCRIVET_TRY(inside.expect_punct(','));
   }
-  if (input.peek_punct2('-', '>')) {
-    input.next();
-    input.next();
-    SCRIVET_TRY(parse_type(input, false, nullptr));
-  }
-  return Parsed{};
+  return parse_return_type(input);
 }
 
-SCRIVET_NOINLINE static auto comma_or_gt_error(const ParseStream& input) -> SyntaxError {
+SCRIVET_NOINLINE auto comma_or_gt_error(const ParseStream& input) -> SyntaxError {
   Lookahead lookahead(input);
   lookahead.tried("`,`");
   lookahead.tried("`>`");

@@ -22,14 +22,18 @@ auto parse_bound_lifetimes(ParseStream& input) -> Status {
     if (input.peek_punct(',')) {
       input.next();
     } else if (!input.peek_punct('>')) {
-      Lookahead lookahead(input);
-      lookahead.tried("`,`");
-      lookahead.tried("`>`");
-      return lookahead.error();
+      return comma_or_gt_error(input);
     }
   }
   input.next();
   return Parsed{};
+}
+
+auto parse_return_type(ParseStream& input) -> Status {
+  if (!input.peek_punct2('-', '>')) return Parsed{};
+  input.next();
+  input.next();
+  return parse_type(input, false, nullptr);
 }
 
 static auto peek_fn_pointer(const ParseStream& input) -> bool {
@@ -69,12 +73,7 @@ SCRIVET_NOINLINE static auto parse_fn_pointer(ParseStream& input) -> Status {
     if (args.eof()) break;
     SCRIVET_TRY(args.expect_punct(','));
   }
-  if (input.peek_punct2('-', '>')) {
-    input.next();
-    input.next();
-    SCRIVET_TRY(parse_type(input, false, nullptr));
-  }
-  return Parsed{};
+  return parse_return_type(input);
 }
 
 // `dyn` and `impl` bounds: all of them where a `+` may continue the type,
@@ -149,8 +148,7 @@ SCRIVET_NOINLINE static auto parse_pointer_type(ParseStream& input) -> Status {
   return parse_type(input, false, nullptr);
 }
 
-// `<T as Trait>::Item`, `<T>::Item`.
-SCRIVET_NOINLINE static auto parse_qualified_type(ParseStream& input) -> Status {
+auto parse_qself(ParseStream& input) -> Status {
   input.next();
   SCRIVET_TRY(parse_type(input, true, nullptr));
   if (input.peek_ident("as")) {
@@ -158,6 +156,12 @@ SCRIVET_NOINLINE static auto parse_qualified_type(ParseStream& input) -> Status 
     SCRIVET_TRY(parse_path(input, PathStyle::Type, nullptr));
   }
   SCRIVET_TRY(input.expect_punct('>'));
+  return Parsed{};
+}
+
+// `<T as Trait>::Item`, `<T>::Item`.
+SCRIVET_NOINLINE static auto parse_qualified_type(ParseStream& input) -> Status {
+  SCRIVET_TRY(parse_qself(input));
   if (!input.peek_punct2(':', ':')) return input.error("expected `::`");
   return parse_path(input, PathStyle::Type, nullptr);
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,7 +10,7 @@
 #include "platform/syntax/derive.hpp"
 #include "platform/tokens/failure.hpp"
 #include "src/attr.hpp"
-#include "tests/support/rust_lexer.hpp"
+#include "tests/support/parsed_input.hpp"
 #include "tests/support/token_printer.hpp"
 
 namespace scrivet {
@@ -25,23 +24,8 @@ constexpr const char* kMissingEnumDoc =
     "Missing doc comment on enum with #[prefix_enum_doc_attributes]. Please remove the attribute or add "
     "a doc comment to the enum itself.";
 
-// A lexed and parsed definition; the parse views the lexed tokens.
-struct Parsed {
-  LexedSource lexed;
-  DeriveInput input;
-
-  auto variant_attrs(size_t i) const -> const Attributes& {
-    return std::get<DataEnum>(input.data).variants[i].attrs;
-  }
-};
-
-auto parse(std::string_view source) -> std::unique_ptr<Parsed> {
-  auto lexed = lex_rust(source);
-  auto parsed = std::make_unique<Parsed>(Parsed{std::move(lexed), DeriveInput{}});
-  auto input = parse_derive_input(parsed->lexed.tokens);
-  if (!input.ok()) ADD_FAILURE() << "does not parse: " << input.error().message();
-  else parsed->input = std::move(input).value();
-  return parsed;
+auto variant_attrs(const DeriveInput& input, size_t i) -> const Attributes& {
+  return std::get<DataEnum>(input.data).variants[i].attrs;
 }
 
 // What a reading gave: a record's literal value and printed arguments, no
@@ -80,10 +64,10 @@ auto outcome_of(const std::optional<Display>& display) -> Outcome {
 
 // Reads the message of a definition's own attributes.
 auto read(std::string_view source) -> Outcome {
-  auto parsed = parse(source);
+  ParsedInput parsed(source);
   try {
-    AttrsHelper helper(parsed->input.attrs);
-    auto display = helper.display(parsed->input.attrs);
+    AttrsHelper helper(parsed.input.attrs);
+    auto display = helper.display(parsed.input.attrs);
     if (!display.ok()) return Outcome::failed("syntax error: " + display.error().message());
     return outcome_of(display.value());
   } catch (const Failure& failure) {
@@ -220,8 +204,8 @@ TEST(AttrTest, MarkerFlags) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
-    auto parsed = parse(c.source);
-    AttrsHelper helper(parsed->input.attrs);
+    ParsedInput parsed(c.source);
+    AttrsHelper helper(parsed.input.attrs);
     EXPECT_EQ(helper.ignore_extra_doc_attributes, c.ignore);
     EXPECT_EQ(helper.prefix_enum_doc_attributes, c.prefix);
   }
@@ -240,10 +224,10 @@ TEST(AttrTest, LiteralSpan) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
-    auto parsed = parse(c.source);
-    auto display = AttrsHelper(parsed->input.attrs).display(parsed->input.attrs);
+    ParsedInput parsed(c.source);
+    auto display = AttrsHelper(parsed.input.attrs).display(parsed.input.attrs);
     ASSERT_TRUE(display.ok() && display.value());
-    EXPECT_EQ(parsed->lexed.span_source(display.value()->template_.span), c.literal_source);
+    EXPECT_EQ(parsed.source.span_source(display.value()->template_.span), c.literal_source);
   }
 }
 
@@ -261,8 +245,8 @@ TEST(AttrTest, OverrideLiteralAsWritten) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
-    auto parsed = parse(c.source);
-    auto display = AttrsHelper(parsed->input.attrs).display(parsed->input.attrs);
+    ParsedInput parsed(c.source);
+    auto display = AttrsHelper(parsed.input.attrs).display(parsed.input.attrs);
     ASSERT_TRUE(display.ok() && display.value());
     EXPECT_EQ(display.value()->template_.source, c.literal);
   }
@@ -289,8 +273,8 @@ TEST(AttrTest, EmitTokens) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
-    auto parsed = parse(c.source);
-    auto display = AttrsHelper(parsed->input.attrs).display(parsed->input.attrs);
+    ParsedInput parsed(c.source);
+    auto display = AttrsHelper(parsed.input.attrs).display(parsed.input.attrs);
     ASSERT_TRUE(display.ok() && display.value());
     // Emission appends, and may be repeated.
     TokenStream out;
@@ -319,10 +303,10 @@ void PrintTo(const VariantOutcome& outcome, std::ostream* os) {
 }
 
 auto read_variant(std::string_view source) -> VariantOutcome {
-  auto parsed = parse(source);
+  ParsedInput parsed(source);
   try {
-    AttrsHelper helper(parsed->input.attrs);
-    auto display = helper.display_with_input(parsed->input.attrs, parsed->variant_attrs(0));
+    AttrsHelper helper(parsed.input.attrs);
+    auto display = helper.display_with_input(parsed.input.attrs, variant_attrs(parsed.input, 0));
     if (!display.ok()) return {Outcome::failed("syntax error: " + display.error().message()), Outcome::none()};
     if (!display.value()) return {Outcome::none(), Outcome::none()};
     return {outcome_of(display.value()->enum_display), outcome_of(display.value()->variant_display)};
@@ -391,12 +375,12 @@ TEST(AttrTest, VariantEmitTokens) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
-    auto parsed = parse(c.source);
-    AttrsHelper helper(parsed->input.attrs);
+    ParsedInput parsed(c.source);
+    AttrsHelper helper(parsed.input.attrs);
     std::optional<SpanId> enum_span;
     for (size_t i = 0; i < c.printed.size(); ++i) {
       SCOPED_TRACE(i);
-      auto display = helper.display_with_input(parsed->input.attrs, parsed->variant_attrs(i));
+      auto display = helper.display_with_input(parsed.input.attrs, variant_attrs(parsed.input, i));
       ASSERT_TRUE(display.ok() && display.value());
       const VariantDisplay& variant = *display.value();
       std::string expected = replace_all(c.printed[i], "$V", variant.variant_display.template_.span);
@@ -406,7 +390,7 @@ TEST(AttrTest, VariantEmitTokens) {
           EXPECT_EQ(variant.enum_display->template_.span, *enum_span);
         }
         enum_span = variant.enum_display->template_.span;
-        EXPECT_EQ(parsed->lexed.span_source(*enum_span), "/// E {0}");
+        EXPECT_EQ(parsed.source.span_source(*enum_span), "/// E {0}");
         expected = replace_all(expected, "$E", *enum_span);
       }
       TokenStream out;

@@ -1,49 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "platform/syntax/derive.hpp"
-#include "platform/tokens/failure.hpp"
 #include "src/expand.hpp"
-#include "tests/support/rust_lexer.hpp"
+#include "tests/support/parsed_input.hpp"
 #include "tests/support/token_printer.hpp"
 
 namespace scrivet {
 namespace {
 
-auto parse_or_fail(const TokenStream& tokens) -> DeriveInput {
-  auto parsed = parse_derive_input(tokens);
-  if (!parsed.ok()) {
-    ADD_FAILURE() << "parse failed: " << parsed.error().message();
-    return DeriveInput();
-  }
-  return std::move(parsed).value();
-}
-
-// A lexed and parsed definition. The parse views the lexed tokens, so it
-// stays in place.
-struct Parsed {
-  explicit Parsed(std::string_view text) : source(lex_rust(text)), input(parse_or_fail(source.tokens)) {}
-  Parsed(const Parsed&) = delete;
-  auto operator=(const Parsed&) -> Parsed& = delete;
-
-  LexedSource source;
-  DeriveInput input;
-};
-
-auto enum_impl(const Parsed& parsed) -> Result<TokenStream> {
-  return impl_enum(parsed.input, std::get<DataEnum>(parsed.input.data));
-}
-
-auto printed_impl(const Parsed& parsed, bool with_spans) -> std::string {
-  auto result = enum_impl(parsed);
-  if (!result.ok()) {
-    ADD_FAILURE() << "impl_enum failed: " << result.error().message();
-    return "";
-  }
-  return with_spans ? print_tokens_with_spans(result.value()) : print_tokens(result.value());
+auto printed_impl(const ParsedInput& parsed, bool with_spans) -> std::string {
+  TokenStream out = value_or_fail(impl_enum(parsed.input, std::get<DataEnum>(parsed.input.data)), "impl_enum");
+  return with_spans ? print_tokens_with_spans(out) : print_tokens(out);
 }
 
 constexpr std::string_view kSignature =
@@ -65,7 +37,7 @@ constexpr std::string_view kThreeVariants =
     "}";
 
 TEST(ExpandEnumTest, ThreeVariants) {
-  Parsed parsed(kThreeVariants);
+  ParsedInput parsed(kThreeVariants);
   EXPECT_EQ(printed_impl(parsed, true),
             "impl@0 :@0:@0 core@0 :@0:@0 fmt@0 :@0:@0 Display@0 for@0 E@3 " + std::string(kSignature) +
                 std::string(kMatch) +
@@ -80,7 +52,7 @@ TEST(ExpandEnumTest, ThreeVariants) {
 // four handles later: E@7, A@10 with doc@9, B@13 with doc@12, C@18 with doc@17,
 // x@20.
 TEST(ExpandEnumTest, ThreeVariantsWithPrefix) {
-  Parsed parsed("/// Error {0}\n#[prefix_enum_doc_attributes]\n" + std::string(kThreeVariants));
+  ParsedInput parsed("/// Error {0}\n#[prefix_enum_doc_attributes]\n" + std::string(kThreeVariants));
   const std::string prefix =
       "write@0 !@0 (@0 formatter@1 ,@0 \"Error {}\"@2 ,@2 _0@2 ) ?@0 ;@0 "
       "write@0 !@0 (@0 formatter@1 ,@0 \": \"@0 ) ?@0 ;@0 ";
@@ -111,13 +83,13 @@ TEST(ExpandEnumTest, EmptyEnum) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Parsed parsed(c.source);
+    ParsedInput parsed(c.source);
     EXPECT_EQ(printed_impl(parsed, false),
               std::string(c.header) +
                   " { fn fmt ( & self , formatter : & mut :: core :: fmt :: Formatter ) -> :: core :: fmt :: Result "
                   "{ unreachable ! ( \"empty enums cannot be instantiated and thus cannot be printed\" ) } }");
   }
-  Parsed parsed("enum E {}");
+  ParsedInput parsed("enum E {}");
   std::string spans = printed_impl(parsed, true);
   EXPECT_NE(spans.find("{@0 unreachable@0 !@0 (@0 \"empty enums cannot be instantiated and thus cannot be "
                        "printed\"@0 ) } }"),
@@ -144,7 +116,7 @@ TEST(ExpandEnumTest, MatchArms) {
     SCOPED_TRACE(c.name);
     std::string variant = c.variant;
     if (variant.rfind("#[", 0) != 0) variant = "/// m\n" + variant;
-    Parsed parsed("enum E { " + variant + " }");
+    ParsedInput parsed("enum E { " + variant + " }");
     std::string expected = std::string("match self { ") + c.arm + " { write ! ( formatter , \"m\" ) } , } } }";
     std::string printed = printed_impl(parsed, false);
     ASSERT_GE(printed.size(), expected.size()) << printed;
@@ -173,7 +145,7 @@ TEST(ExpandEnumTest, fail_MissingMessages) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Parsed parsed(c.source);
+    ParsedInput parsed(c.source);
     auto result = derive(parsed.input);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().message(), c.message);
@@ -197,13 +169,13 @@ TEST(ExpandEnumTest, fail_ReadingFailureComesFirst) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Parsed parsed(c.source);
-    try {
-      (void)derive(parsed.input);
+    ParsedInput parsed(c.source);
+    std::optional<std::string> failure = failure_message([&] { (void)derive(parsed.input); });
+    if (!failure) {
       ADD_FAILURE() << "expected a failure";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(failure.message.rfind(c.message_start, 0), 0u) << failure.message;
+      continue;
     }
+    EXPECT_EQ(failure->rfind(c.message_start, 0), 0u) << *failure;
   }
 }
 

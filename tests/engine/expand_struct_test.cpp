@@ -1,48 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "platform/syntax/derive.hpp"
-#include "platform/tokens/failure.hpp"
 #include "src/expand.hpp"
 #include "src/lib.hpp"
+#include "tests/support/parsed_input.hpp"
 #include "tests/support/rust_lexer.hpp"
 #include "tests/support/token_printer.hpp"
 
 namespace scrivet {
 namespace {
 
-auto parse_or_fail(const TokenStream& tokens) -> DeriveInput {
-  auto parsed = parse_derive_input(tokens);
-  if (!parsed.ok()) {
-    ADD_FAILURE() << "parse failed: " << parsed.error().message();
-    return DeriveInput();
-  }
-  return std::move(parsed).value();
-}
-
-// A lexed and parsed definition. The parse views the lexed tokens, so it
-// stays in place.
-struct Parsed {
-  explicit Parsed(std::string_view text) : source(lex_rust(text)), input(parse_or_fail(source.tokens)) {}
-  Parsed(const Parsed&) = delete;
-  auto operator=(const Parsed&) -> Parsed& = delete;
-
-  LexedSource source;
-  DeriveInput input;
-};
-
 // The implementation tokens of a struct, which must not fail.
-auto struct_impl(const Parsed& parsed) -> TokenStream {
-  auto result = impl_struct(parsed.input, std::get<DataStruct>(parsed.input.data));
-  if (!result.ok()) {
-    ADD_FAILURE() << "impl_struct failed: " << result.error().message();
-    return TokenStream();
-  }
-  return std::move(result).value();
+auto struct_impl(const ParsedInput& parsed) -> TokenStream {
+  return value_or_fail(impl_struct(parsed.input, std::get<DataStruct>(parsed.input.data)), "impl_struct");
 }
 
 constexpr std::string_view kFrameOpen =
@@ -90,7 +66,7 @@ TEST(ExpandStructTest, DocumentedGenericTupleStruct) {
 // mixed-site parameter.
 TEST(ExpandStructTest, FieldNamedFormatter) {
   // doc@2 struct@3 S@4 {@5 formatter@6
-  Parsed parsed("/// {formatter}\nstruct S { formatter: u8 }");
+  ParsedInput parsed("/// {formatter}\nstruct S { formatter: u8 }");
   std::string printed = print_tokens_with_spans(struct_impl(parsed));
   EXPECT_NE(printed.find("(@0 &@0 self@0 ,@0 formatter@1 :@0"), std::string::npos) << printed;
   EXPECT_NE(printed.find("let@0 Self@0 {@0 formatter@6 } =@0 self@0 ;@0 "
@@ -116,7 +92,7 @@ TEST(ExpandStructTest, BindingPatterns) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Parsed parsed(c.source);
+    ParsedInput parsed(c.source);
     TokenStream out = struct_impl(parsed);
     std::string printed = print_tokens(out);
     std::string body = std::string("{ # [ allow ( unused_variables , unused_assignments ) ] let ") + c.pattern +
@@ -127,7 +103,7 @@ TEST(ExpandStructTest, BindingPatterns) {
 }
 
 TEST(ExpandStructTest, UnitPatternIsAnIdentifier) {
-  Parsed parsed("/// m\nstruct S;");
+  ParsedInput parsed("/// m\nstruct S;");
   TokenStream out = struct_impl(parsed);
   for (uint32_t i = 0; i + 1 < out.size(); ++i) {
     if (out[i].is_ident("let")) {
@@ -154,7 +130,7 @@ TEST(ExpandStructTest, ImplHeader) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Parsed parsed(c.source);
+    ParsedInput parsed(c.source);
     std::string printed = print_tokens(struct_impl(parsed));
     std::string header = std::string(c.header) +
                          " fn fmt ( & self , formatter : & mut :: core :: fmt :: Formatter ) -> :: core :: fmt "
@@ -177,7 +153,7 @@ TEST(ExpandStructTest, fail_Union) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Parsed parsed(c.source);
+    ParsedInput parsed(c.source);
     auto result = derive(parsed.input);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().message(), "Unions are not supported");
@@ -190,13 +166,10 @@ TEST(ExpandStructTest, fail_Union) {
 }
 
 TEST(ExpandStructTest, fail_MessageFailurePassesThrough) {
-  Parsed parsed("/// a\n///\n/// b\nstruct S<T>(T);");
-  try {
-    (void)derive(parsed.input);
-    FAIL() << "expected a failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.message.rfind("Paragraph breaks in multi-line doc comments", 0), 0u) << failure.message;
-  }
+  ParsedInput parsed("/// a\n///\n/// b\nstruct S<T>(T);");
+  std::optional<std::string> failure = failure_message([&] { (void)derive(parsed.input); });
+  ASSERT_TRUE(failure) << "expected a failure";
+  EXPECT_EQ(failure->rfind("Paragraph breaks in multi-line doc comments", 0), 0u) << *failure;
 }
 
 }  // namespace

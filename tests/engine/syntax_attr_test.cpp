@@ -5,26 +5,12 @@
 
 #include "platform/syntax/attr.hpp"
 #include "platform/syntax/derive.hpp"
+#include "tests/support/parsed_input.hpp"
 #include "tests/support/rust_lexer.hpp"
 #include "tests/support/token_printer.hpp"
 
 namespace scrivet {
 namespace {
-
-struct Parse {
-  explicit Parse(std::string_view text) : source(lex_rust(text)), result(parse_derive_input(source.tokens)) {}
-  Parse(const Parse&) = delete;
-  auto operator=(const Parse&) -> Parse& = delete;
-
-  LexedSource source;
-  Result<DeriveInput> result;
-};
-
-auto printed(TokenView view) -> std::string {
-  TokenStream out;
-  out.append(view);
-  return print_tokens(out);
-}
 
 TEST(SyntaxAttrTest, Forms) {
   const struct {
@@ -52,21 +38,17 @@ TEST(SyntaxAttrTest, Forms) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.attr);
-    Parse parse(std::string(c.attr) + " struct S;");
+    ParseAttempt parse(std::string(c.attr) + " struct S;");
     ASSERT_TRUE(parse.result.ok()) << parse.result.error().message();
     ASSERT_EQ(parse.result.value().attrs.size(), 1u);
     const Attribute& attr = parse.result.value().attrs[0];
     EXPECT_EQ(attr.form, c.form);
-    TokenStream path;
-    to_tokens(path, attr.path);
-    EXPECT_EQ(print_tokens(path), c.path);
-    EXPECT_EQ(printed(attr.form == AttrForm::List ? attr.list : attr.value), c.rest);
+    EXPECT_EQ(print_node(attr.path), c.path);
+    EXPECT_EQ(print_node(attr.form == AttrForm::List ? attr.list : attr.value), c.rest);
     EXPECT_EQ(attr.value_str ? std::string(attr.value_str->text) : "", c.value_str);
-    TokenStream whole;
-    to_tokens(whole, attr);
-    EXPECT_EQ(print_tokens(whole), print_tokens(lex_rust(c.attr).tokens));
+    EXPECT_EQ(print_node(attr), print_tokens(lex_rust(c.attr).tokens));
   }
-  Parse bare("#[ignore_extra_doc_attributes] #[a::ignore_extra_doc_attributes] struct S;");
+  ParseAttempt bare("#[ignore_extra_doc_attributes] #[a::ignore_extra_doc_attributes] struct S;");
   ASSERT_TRUE(bare.result.ok());
   EXPECT_TRUE(bare.result.value().attrs[0].path.is_ident("ignore_extra_doc_attributes"));
   EXPECT_FALSE(bare.result.value().attrs[1].path.is_ident("ignore_extra_doc_attributes"));
@@ -98,7 +80,7 @@ TEST(SyntaxAttrTest, StringLiteralArgs) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Parse parse(std::string(c.attr) + " struct S;");
+    ParseAttempt parse(std::string(c.attr) + " struct S;");
     ASSERT_TRUE(parse.result.ok()) << parse.result.error().message();
     Result<Token> literal = parse_string_literal_args(parse.result.value().attrs[0]);
     EXPECT_EQ(literal.ok() ? std::string(literal.value().text) : literal.error().message(), c.expected);

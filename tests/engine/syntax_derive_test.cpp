@@ -5,27 +5,12 @@
 #include <variant>
 
 #include "platform/syntax/derive.hpp"
+#include "tests/support/parsed_input.hpp"
 #include "tests/support/rust_lexer.hpp"
 #include "tests/support/token_printer.hpp"
 
 namespace scrivet {
 namespace {
-
-// A lexed definition and its parse, which views the lexed tokens in place.
-struct Parse {
-  explicit Parse(std::string_view text) : source(lex_rust(text)), result(parse_derive_input(source.tokens)) {}
-  Parse(const Parse&) = delete;
-  auto operator=(const Parse&) -> Parse& = delete;
-
-  LexedSource source;
-  Result<DeriveInput> result;
-};
-
-auto printed(const DeriveInput& input) -> std::string {
-  TokenStream out;
-  to_tokens(out, input);
-  return print_tokens(out);
-}
 
 // Definitions that rustc accepts, written with a space wherever the printer
 // puts one, so printing the parse gives the lexed input back token for token.
@@ -60,15 +45,15 @@ TEST(SyntaxDeriveTest, PrintsBackAsWritten) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Parse parse(c.source);
+    ParseAttempt parse(c.source);
     ASSERT_TRUE(parse.result.ok()) << parse.result.error().message() << " at "
                                    << parse.source.range_source(parse.result.error().range());
-    EXPECT_EQ(printed(parse.result.value()), print_tokens(parse.source.tokens));
+    EXPECT_EQ(print_node(parse.result.value()), print_tokens(parse.source.tokens));
   }
 }
 
 TEST(SyntaxDeriveTest, FieldsAndVariants) {
-  Parse named("struct S { #[a] pub x: u8, r#y: Vec<(u8, u16)>, }");
+  ParseAttempt named("struct S { #[a] pub x: u8, r#y: Vec<(u8, u16)>, }");
   ASSERT_TRUE(named.result.ok());
   const auto& fields = std::get<DataStruct>(named.result.value().data).fields;
   EXPECT_EQ(fields.kind, FieldsKind::Named);
@@ -76,14 +61,14 @@ TEST(SyntaxDeriveTest, FieldsAndVariants) {
   EXPECT_EQ(fields.named[0].text, "x");
   EXPECT_EQ(fields.named[1].text, "r#y");
 
-  Parse tuple("struct S(pub u8, Foo<A, B>, [u8; 2],);");
+  ParseAttempt tuple("struct S(pub u8, Foo<A, B>, [u8; 2],);");
   ASSERT_TRUE(tuple.result.ok());
   const auto& body = std::get<DataStruct>(tuple.result.value().data);
   EXPECT_EQ(body.fields.kind, FieldsKind::Unnamed);
   EXPECT_EQ(body.fields.unnamed_count, 3u);
   EXPECT_TRUE(body.semi.has_value());
 
-  Parse variants("enum E { A, B(u8, u16) = 1 as Foo<A, B>, #[x] C { a: u8 } = { 2 }, }");
+  ParseAttempt variants("enum E { A, B(u8, u16) = 1 as Foo<A, B>, #[x] C { a: u8 } = { 2 }, }");
   ASSERT_TRUE(variants.result.ok());
   const auto& data = std::get<DataEnum>(variants.result.value().data);
   ASSERT_EQ(data.variants.size(), 3u);
@@ -101,7 +86,7 @@ TEST(SyntaxDeriveTest, FieldsAndVariants) {
 }
 
 TEST(SyntaxDeriveTest, SpanningWholeInput) {
-  Parse parse("/// doc\npub union U<T> where T: Copy { a: T }");
+  ParseAttempt parse("/// doc\npub union U<T> where T: Copy { a: T }");
   ASSERT_TRUE(parse.result.ok());
   TokenStream out;
   to_tokens(out, parse.result.value());
@@ -142,7 +127,7 @@ TEST(SyntaxDeriveTest, fail_Errors) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Parse parse(c.source);
+    ParseAttempt parse(c.source);
     ASSERT_FALSE(parse.result.ok());
     EXPECT_EQ(parse.result.error().message(), c.message);
     EXPECT_EQ(parse.source.range_source(parse.result.error().range()), c.range);
@@ -170,6 +155,14 @@ auto nested_vec(uint32_t depth) -> TokenStream {
   return out;
 }
 
+// `<<T as Tr>::X as Tr>::X`, nested `depth` times.
+auto qualified_path(int depth) -> std::string {
+  std::string path(depth, '<');
+  path += "T";
+  for (int i = 0; i < depth; ++i) path += " as Tr>::X";
+  return path;
+}
+
 TEST(SyntaxDeriveTest, NestingDepth) {
   EXPECT_TRUE(parse_derive_input(nested_vec(1000)).ok());
 
@@ -190,10 +183,11 @@ TEST(SyntaxDeriveTest, NestingDepth) {
       {"tuples", "struct S(" + std::string(100000, '(') + "u8" + std::string(100000, ')') + ");"},
       {"paren_bounds", "struct S<T: " + std::string(100000, '(') + "Clone" + std::string(100000, ')') + ">;"},
       {"blocks", "enum E { A = " + std::string(100000, '{') + "1" + std::string(100000, '}') + " }"},
+      {"qualified_paths", "struct S(" + qualified_path(100000) + ");"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Parse parse(c.source);
+    ParseAttempt parse(c.source);
     ASSERT_FALSE(parse.result.ok());
     EXPECT_EQ(parse.result.error().message(), "nesting too deep");
   }
@@ -210,10 +204,11 @@ TEST(SyntaxDeriveTest, NestingDepth) {
          return s;
        }() + ");"},
       {"blocks", "enum E { A = " + std::string(1000, '{') + "1" + std::string(1000, '}') + " }"},
+      {"qualified_paths", "struct S(" + qualified_path(1000) + ");"},
   };
   for (const auto& c : shallow) {
     SCOPED_TRACE(c.name);
-    Parse parse(c.source);
+    ParseAttempt parse(c.source);
     EXPECT_TRUE(parse.result.ok()) << parse.result.error().message();
   }
 }

@@ -6,27 +6,12 @@
 
 #include "platform/syntax/derive.hpp"
 #include "platform/syntax/generics.hpp"
+#include "tests/support/parsed_input.hpp"
 #include "tests/support/rust_lexer.hpp"
 #include "tests/support/token_printer.hpp"
 
 namespace scrivet {
 namespace {
-
-struct Parse {
-  explicit Parse(std::string_view text) : source(lex_rust(text)), result(parse_derive_input(source.tokens)) {}
-  Parse(const Parse&) = delete;
-  auto operator=(const Parse&) -> Parse& = delete;
-
-  LexedSource source;
-  Result<DeriveInput> result;
-};
-
-template <class T>
-auto printed(const T& node) -> std::string {
-  TokenStream out;
-  to_tokens(out, node);
-  return print_tokens(out);
-}
 
 TEST(SyntaxGenericsTest, SplitForImpl) {
   const struct {
@@ -53,19 +38,19 @@ TEST(SyntaxGenericsTest, SplitForImpl) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Parse parse(c.source);
+    ParseAttempt parse(c.source);
     ASSERT_TRUE(parse.result.ok()) << parse.result.error().message();
     SplitGenerics split = split_for_impl(parse.result.value().generics);
-    EXPECT_EQ(printed(split.impl_generics), c.impl_form);
-    EXPECT_EQ(printed(split.ty_generics), c.type_form);
-    EXPECT_EQ(split.where_clause ? printed(*split.where_clause) : "", c.where_clause);
+    EXPECT_EQ(print_node(split.impl_generics), c.impl_form);
+    EXPECT_EQ(print_node(split.ty_generics), c.type_form);
+    EXPECT_EQ(split.where_clause ? print_node(*split.where_clause) : "", c.where_clause);
   }
 }
 
 // Appending after a copied `:` or `+` must not join onto it: `T:,` was lexed
 // with a joint colon.
 TEST(SyntaxGenericsTest, AppendAfterCopiedPunctuation) {
-  Parse parse("struct S<T> where T:, U: 'a +;");
+  ParseAttempt parse("struct S<T> where T:, U: 'a +;");
   ASSERT_TRUE(parse.result.ok());
   const WhereClause& clause = *parse.result.value().generics.where_clause;
   ASSERT_EQ(clause.predicates.size(), 2u);
@@ -107,7 +92,7 @@ TEST(SyntaxGenericsTest, BoundKinds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Parse parse(std::string("struct S<'a, T: ") + c.bounds + ">(&'a T);");
+    ParseAttempt parse(std::string("struct S<'a, T: ") + c.bounds + ">(&'a T);");
     ASSERT_TRUE(parse.result.ok()) << parse.result.error().message();
     const auto& param = std::get<TypeParam>(parse.result.value().generics.params[1]);
     std::string kinds;
@@ -118,7 +103,7 @@ TEST(SyntaxGenericsTest, BoundKinds) {
         written += ' ';
       }
       kinds += pair.value.kind == BoundKind::Trait ? 'T' : pair.value.kind == BoundKind::Lifetime ? 'L' : 'V';
-      written += printed(pair.value) + (pair.punct ? " +" : "");
+      written += print_node(pair.value) + (pair.punct ? " +" : "");
     }
     EXPECT_EQ(kinds, c.kinds);
     // Each bound and separator prints as written.
@@ -148,13 +133,13 @@ TEST(SyntaxGenericsTest, BareIdent) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
-    Parse parse(std::string("struct S where ") + c.type + ": Clone;");
+    ParseAttempt parse(std::string("struct S where ") + c.type + ": Clone;");
     ASSERT_TRUE(parse.result.ok()) << parse.result.error().message();
     const auto& predicate = std::get<PredicateType>(parse.result.value().generics.where_clause->predicates[0]);
     const Token* ident = predicate.bounded_ty.bare_ident();
     EXPECT_EQ(ident ? std::string(ident->text) : "", c.ident);
     EXPECT_EQ(predicate.bounded_ty.path.has_value(), c.has_path);
-    EXPECT_EQ(printed(predicate.bounded_ty), print_tokens(lex_rust(c.type).tokens));
+    EXPECT_EQ(print_node(predicate.bounded_ty), print_tokens(lex_rust(c.type).tokens));
   }
 }
 
@@ -166,11 +151,9 @@ TEST(SyntaxGenericsTest, BuiltNodesPrintTheirPath) {
   path.segments.push_punct(Colon2{Token::punctuation(':'), Token::punctuation(':', Spacing::Alone, SpanId::mixed_site())});
   path.segments.push_value(PathSegment{Token::ident("Display"), {}});
   TypeParamBound bound{BoundKind::Trait, {}, path};
-  TokenStream out;
-  to_tokens(out, bound);
-  EXPECT_EQ(print_tokens_with_spans(out), ":@0:@1 core@0 :@0:@1 Display@0");
+  EXPECT_EQ(print_node_with_spans(bound), ":@0:@1 core@0 :@0:@1 Display@0");
   Type ty{{}, path};
-  EXPECT_EQ(printed(ty), ":: core :: Display");
+  EXPECT_EQ(print_node(ty), ":: core :: Display");
   EXPECT_EQ(ty.bare_ident(), nullptr);
 }
 

@@ -7,33 +7,12 @@
 
 #include "platform/syntax/derive.hpp"
 #include "platform/syntax/generics.hpp"
-#include "platform/tokens/failure.hpp"
 #include "src/expand.hpp"
-#include "tests/support/rust_lexer.hpp"
+#include "tests/support/parsed_input.hpp"
 #include "tests/support/token_printer.hpp"
 
 namespace scrivet {
 namespace {
-
-auto parse_or_fail(const TokenStream& tokens) -> DeriveInput {
-  auto parsed = parse_derive_input(tokens);
-  if (!parsed.ok()) {
-    ADD_FAILURE() << "parse failed: " << parsed.error().message();
-    return DeriveInput();
-  }
-  return std::move(parsed).value();
-}
-
-// A lexed and parsed definition. The parse views the lexed tokens, so it
-// stays in place.
-struct Parsed {
-  explicit Parsed(std::string_view text) : source(lex_rust(text)), input(parse_or_fail(source.tokens)) {}
-  Parsed(const Parsed&) = delete;
-  auto operator=(const Parsed&) -> Parsed& = delete;
-
-  LexedSource source;
-  DeriveInput input;
-};
 
 auto type_params(const Generics& generics) -> std::vector<const TypeParam*> {
   std::vector<const TypeParam*> params;
@@ -43,7 +22,7 @@ auto type_params(const Generics& generics) -> std::vector<const TypeParam*> {
   return params;
 }
 
-auto completed(const Parsed& parsed) -> TokenStream {
+auto completed(const ParsedInput& parsed) -> TokenStream {
   SplitGenerics split = split_for_impl(parsed.input.generics);
   TokenStream out;
   to_tokens(out, generate_where_clause(parsed.input.generics, split.where_clause));
@@ -113,13 +92,13 @@ TEST(WhereClauseTest, Completion) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Parsed parsed(c.source);
+    ParsedInput parsed(c.source);
     EXPECT_EQ(print_tokens(completed(parsed)), with_display(c.expected));
   }
 }
 
 TEST(WhereClauseTest, CompletionLeavesInputUnchanged) {
-  Parsed parsed("struct S<'a, T> where T: 'a;");
+  ParsedInput parsed("struct S<'a, T> where T: 'a;");
   TokenStream first = completed(parsed);
   TokenStream second = completed(parsed);
   EXPECT_EQ(print_tokens(first), print_tokens(second));
@@ -156,51 +135,41 @@ TEST(WhereClauseTest, SpansAndSpacingOfAddedTokens) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Parsed parsed(c.source);
+    ParsedInput parsed(c.source);
     EXPECT_EQ(print_tokens_with_spans(completed(parsed)), c.expected);
   }
-}
-
-auto print_clause(const WhereClause& clause) -> std::string {
-  TokenStream out;
-  to_tokens(out, clause);
-  return print_tokens(out);
 }
 
 TEST(WhereClauseTest, EditingOperations) {
   WhereClause clause = new_empty_where_clause();
   EXPECT_TRUE(clause.where_token.is_ident("where"));
   EXPECT_EQ(clause.where_token.span, SpanId::call_site());
-  EXPECT_EQ(print_clause(clause), "");
+  EXPECT_EQ(print_node(clause), "");
 
   PredicateType a = new_empty_where_type_predicate(Token::ident("A", SpanId(7)));
-  {
-    TokenStream out;
-    to_tokens(out, WherePredicate{a});
-    EXPECT_EQ(print_tokens_with_spans(out), "A@7 :@0");
-  }
+  EXPECT_EQ(print_node_with_spans(WherePredicate{a}), "A@7 :@0");
   add_display_constraint_to_type_predicate(a);
   append_where_clause_type_predicate(clause, std::move(a));
-  EXPECT_EQ(print_clause(clause), with_display("where A : @"));
+  EXPECT_EQ(print_node(clause), with_display("where A : @"));
 
   PredicateType b = new_empty_where_type_predicate(Token::ident("B"));
   add_display_constraint_to_type_predicate(b);
   append_where_clause_type_predicate(clause, std::move(b));
-  EXPECT_EQ(print_clause(clause), with_display("where A : @ , B : @"));
+  EXPECT_EQ(print_node(clause), with_display("where A : @ , B : @"));
   EXPECT_FALSE(clause.predicates.trailing_punct());
 
   // Adding twice appends a second bound after a `+`.
   add_display_constraint_to_type_predicate(std::get<PredicateType>(clause.predicates[1]));
-  EXPECT_EQ(print_clause(clause), with_display("where A : @ , B : @ + @"));
+  EXPECT_EQ(print_node(clause), with_display("where A : @ , B : @ + @"));
 }
 
 TEST(WhereClauseTest, EnsureDisplayForOneType) {
-  Parsed parsed("struct S<'a, 'b, T> where T: 'a, T: 'b;");
+  ParsedInput parsed("struct S<'a, 'b, T> where T: 'a, T: 'b;");
   WhereClause clause = *parsed.input.generics.where_clause;
   ensure_display_in_where_clause_for_type(clause, Token::ident("T"), 0);
-  EXPECT_EQ(print_clause(clause), with_display("where T : 'a + @ , T : 'b"));
+  EXPECT_EQ(print_node(clause), with_display("where T : 'a + @ , T : 'b"));
   ensure_display_in_where_clause_for_type(clause, Token::ident("U", SpanId(9)), std::nullopt);
-  EXPECT_EQ(print_clause(clause), with_display("where T : 'a + @ , T : 'b , U : @"));
+  EXPECT_EQ(print_node(clause), with_display("where T : 'a + @ , T : 'b , U : @"));
 }
 
 auto print_bounds(const std::vector<TypeParamBound>& bounds) -> std::string {
@@ -210,7 +179,7 @@ auto print_bounds(const std::vector<TypeParamBound>& bounds) -> std::string {
 }
 
 TEST(WhereClauseTest, ExtractTraitConstraints) {
-  Parsed parsed(
+  ParsedInput parsed(
       "struct S<'a, B: Clone, A: 'a + Copy, B, C: ?Sized> "
       "where A: Send + 'a, 'a: 'static, C: Fn(), Vec<A>: Sync, D: Clone, A: Sync;");
   TraitConstraints constraints =
@@ -226,27 +195,17 @@ TEST(WhereClauseTest, ExtractTraitConstraints) {
   EXPECT_EQ(print_bounds(constraints[2].bounds), "? Sized Fn ()");
 }
 
-auto print_path(const Path& path) -> std::string {
-  TokenStream out;
-  to_tokens(out, path);
-  return print_tokens_with_spans(out);
-}
-
 TEST(WhereClauseTest, JoinPaths) {
-  EXPECT_EQ(print_path(join_paths({"x"}, true)), "x@0");
-  EXPECT_EQ(print_path(join_paths({"x"}, false)), ":@0:@1 x@0");
-  EXPECT_EQ(print_path(join_paths({"a", "b"}, true)), "a@0 :@0:@1 b@0");
-  EXPECT_EQ(print_path(join_paths({"core", "fmt", "Display"}, false)),
+  EXPECT_EQ(print_node_with_spans(join_paths({"x"}, true)), "x@0");
+  EXPECT_EQ(print_node_with_spans(join_paths({"x"}, false)), ":@0:@1 x@0");
+  EXPECT_EQ(print_node_with_spans(join_paths({"a", "b"}, true)), "a@0 :@0:@1 b@0");
+  EXPECT_EQ(print_node_with_spans(join_paths({"core", "fmt", "Display"}, false)),
             ":@0:@1 core@0 :@0:@1 fmt@0 :@0:@1 Display@0");
 }
 
 TEST(WhereClauseTest, fail_JoinPathsWithoutNames) {
-  try {
-    (void)join_paths({}, false);
-    FAIL() << "expected a failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(failure.message, "assertion failed: !name_segments.is_empty()");
-  }
+  EXPECT_EQ(failure_message([] { (void)join_paths({}, false); }),
+            "assertion failed: !name_segments.is_empty()");
 }
 
 }  // namespace
