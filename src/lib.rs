@@ -45,7 +45,7 @@
 //!
 //! - `{name}` writes the named field `name`; `{0}`, `{1}`, ... write the
 //!   fields of a tuple struct or tuple variant.
-//! - A format specification after the name stays in effect: `{name:?}`,
+//! - Formatting options after the name stay in effect: `{name:?}`,
 //!   `{0:>8}`, `{ratio:.2}`.
 //! - `{{` writes a literal `{`, as in `format!`.
 //! - A message holding any other `{`, such as `{}` or `{:?}`, is passed to
