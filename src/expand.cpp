@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "platform/quote/quote.hpp"
@@ -13,8 +12,8 @@
 namespace scrivet {
 
 static auto implementation(const DeriveInput& input) -> Result<TokenStream> {
-  if (const auto* body = std::get_if<DataStruct>(&input.data)) return impl_struct(input, *body);
-  if (const auto* body = std::get_if<DataEnum>(&input.data)) return impl_enum(input, *body);
+  if (const auto* body = input.data.as_struct()) return impl_struct(input, *body);
+  if (const auto* body = input.data.as_enum()) return impl_enum(input, *body);
   TokenStream printed;
   to_tokens(printed, input);
   return SyntaxError::spanning(printed, "Unions are not supported");

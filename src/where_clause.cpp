@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "platform/tokens/failure.hpp"
@@ -17,7 +16,7 @@ static constexpr size_t kNotFound = static_cast<size_t>(-1);
 // The identifier that a type predicate bounds, when its bounded type is
 // exactly that bare name; null for lifetime predicates and other types.
 static auto bare_bounded_ident(const WherePredicate& predicate) -> const Token* {
-  const auto* type_predicate = std::get_if<PredicateType>(&predicate);
+  const auto* type_predicate = predicate.as_type();
   return type_predicate == nullptr ? nullptr : type_predicate->bounded_ty.bare_ident();
 }
 
@@ -92,7 +91,7 @@ auto extract_trait_constraints_from_source(const WhereClause& where_clause,
     const Token* ident = bare_bounded_ident(pair.value);
     if (ident == nullptr) continue;
     size_t found = find_constraint(constraints, *ident);
-    if (found != kNotFound) append_trait_bounds(constraints[found].bounds, std::get<PredicateType>(pair.value).bounds);
+    if (found != kNotFound) append_trait_bounds(constraints[found].bounds, pair.value.as_type()->bounds);
   }
   return constraints;
 }
@@ -100,7 +99,7 @@ auto extract_trait_constraints_from_source(const WhereClause& where_clause,
 void ensure_display_in_where_clause_for_type(WhereClause& where_clause, Token ident,
                                              std::optional<size_t> first_predicate) {
   if (first_predicate) {
-    add_display_constraint_to_type_predicate(std::get<PredicateType>(where_clause.predicates[*first_predicate]));
+    add_display_constraint_to_type_predicate(*where_clause.predicates[*first_predicate].as_type());
     return;
   }
   PredicateType predicate = new_empty_where_type_predicate(ident);
@@ -135,7 +134,7 @@ auto generate_where_clause(const Generics& generics, const WhereClause* where_cl
   WhereClause clause = where_clause != nullptr ? *where_clause : new_empty_where_clause();
   std::vector<const TypeParam*> params;
   for (const auto& pair : generics.params.pairs()) {
-    if (const auto* param = std::get_if<TypeParam>(&pair.value)) params.push_back(param);
+    if (const auto* param = pair.value.as_type()) params.push_back(param);
   }
   ensure_where_clause_has_display_for_all_unconstrained_members(clause, params);
   return clause;

@@ -2,6 +2,8 @@
 
 #include "platform/syntax/grammar.hpp"
 
+template class scrivet::Punctuated<scrivet::Variant, scrivet::Token>;
+
 namespace scrivet {
 
 // Whether the group after `pub` restricts it (`(crate)`, `(self)`,

@@ -50,3 +50,6 @@ struct DataUnion {
 void to_tokens(TokenStream& out, const Variant& variant);
 
 }  // namespace scrivet
+
+// Instantiated once, in data.cpp.
+extern template class scrivet::Punctuated<scrivet::Variant, scrivet::Token>;

@@ -1,8 +1,14 @@
 #include "platform/syntax/derive.hpp"
 
+#include <utility>
+
 #include "platform/syntax/grammar.hpp"
 
 namespace scrivet {
+
+Data::Data(DataStruct data) : kind_(Kind::Struct), struct_(std::move(data)) {}
+Data::Data(DataEnum data) : kind_(Kind::Enum), enum_(std::move(data)) {}
+Data::Data(DataUnion data) : kind_(Kind::Union), union_(std::move(data)) {}
 
 static auto parse_struct_body(ParseStream& input, DeriveInput& out) -> Status {
   DataStruct data;
@@ -23,7 +29,7 @@ static auto parse_struct_body(ParseStream& input, DeriveInput& out) -> Status {
     SCRIVET_ASSIGN_OR_RETURN(Token semi, input.expect_punct(';'));
     data.semi = semi;
   }
-  out.data = std::move(data);
+  out.data = Data(std::move(data));
   return Parsed{};
 }
 
@@ -43,7 +49,7 @@ static auto parse_enum_body(ParseStream& input, DeriveInput& out) -> Status {
   data.brace = input.cursor().until(input.cursor().token_tree()->rest);
   ParseStream inside = input.enter(Delimiter::Brace);
   SCRIVET_TRY(parse_variants(inside, data));
-  out.data = std::move(data);
+  out.data = Data(std::move(data));
   return Parsed{};
 }
 
@@ -51,7 +57,7 @@ static auto parse_union_body(ParseStream& input, DeriveInput& out) -> Status {
   SCRIVET_TRY(parse_where_before_brace(input, out));
   DataUnion data;
   SCRIVET_TRY(parse_fields(input, data.fields));
-  out.data = std::move(data);
+  out.data = Data(std::move(data));
   return Parsed{};
 }
 
@@ -93,17 +99,17 @@ void to_tokens(TokenStream& out, const DeriveInput& input) {
   out.push_interned(input.ident);
   to_tokens(out, input.generics);
   const std::optional<WhereClause>& where_clause = input.generics.where_clause;
-  if (const auto* data = std::get_if<DataStruct>(&input.data)) {
+  if (const auto* data = input.data.as_struct()) {
     if (data->fields.kind == FieldsKind::Unnamed) out.append(data->fields.tokens);
     if (where_clause) to_tokens(out, *where_clause);
     if (data->fields.kind == FieldsKind::Named) out.append(data->fields.tokens);
     if (data->semi) emit_alone(out, *data->semi);
-  } else if (const auto* data = std::get_if<DataEnum>(&input.data)) {
+  } else if (const auto* data = input.data.as_enum()) {
     if (where_clause) to_tokens(out, *where_clause);
     out.append(data->brace);
   } else {
     if (where_clause) to_tokens(out, *where_clause);
-    out.append(std::get<DataUnion>(input.data).fields.tokens);
+    out.append(input.data.as_union()->fields.tokens);
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cassert>
+#include <new>
 #include <string>
 #include <utility>
-#include <variant>
 
 #include "platform/tokens/token_stream.hpp"
 
@@ -41,17 +42,49 @@ class SyntaxError {
 template <class T>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
-  Result(SyntaxError error) : state_(std::in_place_index<1>, std::move(error)) {}
+  Result(T value) : value_(std::move(value)), ok_(true) {}
+  Result(SyntaxError error) : error_(std::move(error)), ok_(false) {}
+  Result(Result&& other) : ok_(other.ok_) {
+    if (ok_) {
+      new (&value_) T(std::move(other.value_));
+    } else {
+      new (&error_) SyntaxError(std::move(other.error_));
+    }
+  }
+  auto operator=(Result&&) -> Result& = delete;
+  ~Result() {
+    if (ok_) {
+      value_.~T();
+    } else {
+      error_.~SyntaxError();
+    }
+  }
 
-  auto ok() const -> bool { return state_.index() == 0; }
-  auto value() & -> T& { return std::get<0>(state_); }
-  auto value() && -> T&& { return std::get<0>(std::move(state_)); }
-  auto error() const& -> const SyntaxError& { return std::get<1>(state_); }
-  auto error() && -> SyntaxError&& { return std::get<1>(std::move(state_)); }
+  auto ok() const -> bool { return ok_; }
+  auto value() & -> T& {
+    assert(ok_);
+    return value_;
+  }
+  auto value() && -> T&& {
+    assert(ok_);
+    return std::move(value_);
+  }
+  auto error() const& -> const SyntaxError& {
+    assert(!ok_);
+    return error_;
+  }
+  auto error() && -> SyntaxError&& {
+    assert(!ok_);
+    return std::move(error_);
+  }
 
  private:
-  std::variant<T, SyntaxError> state_;
+  // The active member is `value_` when `ok_`, else `error_`.
+  union {
+    T value_;
+    SyntaxError error_;
+  };
+  bool ok_;
 };
 
 #define SCRIVET_CONCAT_INNER(a, b) a##b

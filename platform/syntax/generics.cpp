@@ -1,8 +1,31 @@
 #include "platform/syntax/generics.hpp"
 
+#include <utility>
+
 #include "platform/syntax/grammar.hpp"
 
+template class scrivet::Punctuated<scrivet::TypeParamBound, scrivet::Token>;
+template class scrivet::Punctuated<scrivet::GenericParam, scrivet::Token>;
+template class scrivet::Punctuated<scrivet::WherePredicate, scrivet::Token>;
+
 namespace scrivet {
+
+GenericParam::GenericParam(LifetimeParam param) : kind_(Kind::Lifetime), lifetime_(std::move(param)) {}
+GenericParam::GenericParam(TypeParam param) : kind_(Kind::Type), type_(std::move(param)) {}
+GenericParam::GenericParam(ConstParam param) : kind_(Kind::Const), const_(std::move(param)) {}
+GenericParam::GenericParam(const GenericParam& other) = default;
+GenericParam::GenericParam(GenericParam&& other) noexcept = default;
+auto GenericParam::operator=(const GenericParam& other) -> GenericParam& = default;
+auto GenericParam::operator=(GenericParam&& other) noexcept -> GenericParam& = default;
+GenericParam::~GenericParam() = default;
+
+WherePredicate::WherePredicate(PredicateLifetime predicate) : is_type_(false), lifetime_(predicate) {}
+WherePredicate::WherePredicate(PredicateType predicate) : is_type_(true), type_(std::move(predicate)) {}
+WherePredicate::WherePredicate(const WherePredicate& other) = default;
+WherePredicate::WherePredicate(WherePredicate&& other) noexcept = default;
+auto WherePredicate::operator=(const WherePredicate& other) -> WherePredicate& = default;
+auto WherePredicate::operator=(WherePredicate&& other) noexcept -> WherePredicate& = default;
+WherePredicate::~WherePredicate() = default;
 
 static auto peek_bound_start(const ParseStream& input) -> bool {
   const Token* token = input.peek();
@@ -202,11 +225,11 @@ static void print_bounds(TokenStream& out, const Bounds& bounds) {
 }
 
 void to_tokens(TokenStream& out, const WherePredicate& predicate) {
-  if (const auto* lifetime = std::get_if<PredicateLifetime>(&predicate)) {
+  if (const auto* lifetime = predicate.as_lifetime()) {
     out.append(lifetime->tokens);
     return;
   }
-  const auto& type = std::get<PredicateType>(predicate);
+  const auto& type = *predicate.as_type();
   out.append(type.attrs);
   out.append(type.lifetimes);
   to_tokens(out, type.bounded_ty);
@@ -226,14 +249,14 @@ void to_tokens(TokenStream& out, const WhereClause& where_clause) {
 enum class ParamsForm : uint8_t { AsWritten, Impl, Type };
 
 static void print_param(TokenStream& out, const GenericParam& param, ParamsForm form) {
-  if (const auto* lifetime = std::get_if<LifetimeParam>(&param)) {
+  if (const auto* lifetime = param.as_lifetime()) {
     if (form != ParamsForm::Type) out.append(lifetime->attrs);
     out.append(lifetime->lifetime);
     if (form != ParamsForm::Type && lifetime->colon) {
       emit_alone(out, *lifetime->colon);
       out.append(lifetime->bounds);
     }
-  } else if (const auto* type = std::get_if<TypeParam>(&param)) {
+  } else if (const auto* type = param.as_type()) {
     if (form != ParamsForm::Type) out.append(type->attrs);
     out.push_interned(type->ident);
     if (form == ParamsForm::Type) return;
@@ -244,7 +267,7 @@ static void print_param(TokenStream& out, const GenericParam& param, ParamsForm 
       to_tokens(out, *type->default_type);
     }
   } else {
-    const auto& constant = std::get<ConstParam>(param);
+    const auto& constant = *param.as_const();
     if (form == ParamsForm::Type) {
       out.push_interned(constant.ident);
       return;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <variant>
 
 #include "platform/syntax/punctuated.hpp"
 #include "platform/syntax/ty.hpp"
@@ -58,7 +57,32 @@ struct ConstParam {
   TokenView default_value;
 };
 
-using GenericParam = std::variant<LifetimeParam, TypeParam, ConstParam>;
+// A lifetime, type or const parameter.
+class GenericParam {
+ public:
+  explicit GenericParam(LifetimeParam param);
+  explicit GenericParam(TypeParam param);
+  explicit GenericParam(ConstParam param);
+  // Defined once in generics.cpp, not in every file that copies parameters.
+  GenericParam(const GenericParam& other);
+  GenericParam(GenericParam&& other) noexcept;
+  auto operator=(const GenericParam& other) -> GenericParam&;
+  auto operator=(GenericParam&& other) noexcept -> GenericParam&;
+  ~GenericParam();
+
+  // The parameter when it is of that kind; null otherwise.
+  auto as_lifetime() const -> const LifetimeParam* { return kind_ == Kind::Lifetime ? &lifetime_ : nullptr; }
+  auto as_type() const -> const TypeParam* { return kind_ == Kind::Type ? &type_ : nullptr; }
+  auto as_const() const -> const ConstParam* { return kind_ == Kind::Const ? &const_ : nullptr; }
+
+ private:
+  enum class Kind : uint8_t { Lifetime, Type, Const };
+  Kind kind_;
+  // Only the member of `kind_` is set; the others stay empty.
+  LifetimeParam lifetime_;
+  TypeParam type_;
+  ConstParam const_;
+};
 
 struct PredicateLifetime {
   // The whole predicate as written: `'a: 'b + 'c`.
@@ -75,7 +99,29 @@ struct PredicateType {
   Bounds bounds;
 };
 
-using WherePredicate = std::variant<PredicateLifetime, PredicateType>;
+// A lifetime or type predicate.
+class WherePredicate {
+ public:
+  explicit WherePredicate(PredicateLifetime predicate);
+  explicit WherePredicate(PredicateType predicate);
+  // Defined once in generics.cpp, not in every file that copies predicates.
+  WherePredicate(const WherePredicate& other);
+  WherePredicate(WherePredicate&& other) noexcept;
+  auto operator=(const WherePredicate& other) -> WherePredicate&;
+  auto operator=(WherePredicate&& other) noexcept -> WherePredicate&;
+  ~WherePredicate();
+
+  // The predicate when it is of that kind; null otherwise.
+  auto as_lifetime() const -> const PredicateLifetime* { return is_type_ ? nullptr : &lifetime_; }
+  auto as_type() const -> const PredicateType* { return is_type_ ? &type_ : nullptr; }
+  auto as_type() -> PredicateType* { return is_type_ ? &type_ : nullptr; }
+
+ private:
+  bool is_type_;
+  // Only the member that `is_type_` names is set; the other stays empty.
+  PredicateLifetime lifetime_;
+  PredicateType type_;
+};
 
 struct WhereClause {
   Token where_token;
@@ -120,3 +166,8 @@ void to_tokens(TokenStream& out, const TypeParamBound& bound);
 void to_tokens(TokenStream& out, const Generics& generics);
 
 }  // namespace scrivet
+
+// Instantiated once, in generics.cpp.
+extern template class scrivet::Punctuated<scrivet::TypeParamBound, scrivet::Token>;
+extern template class scrivet::Punctuated<scrivet::GenericParam, scrivet::Token>;
+extern template class scrivet::Punctuated<scrivet::WherePredicate, scrivet::Token>;

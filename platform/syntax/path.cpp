@@ -2,6 +2,8 @@
 
 #include "platform/syntax/grammar.hpp"
 
+template class scrivet::Punctuated<scrivet::PathSegment, scrivet::Colon2>;
+
 namespace scrivet {
 
 auto Path::get_ident() const -> const Token* {

@@ -36,3 +36,6 @@ void to_tokens(TokenStream& out, const Colon2& colon2);
 void to_tokens(TokenStream& out, const Path& path);
 
 }  // namespace scrivet
+
+// Instantiated once, in path.cpp.
+extern template class scrivet::Punctuated<scrivet::PathSegment, scrivet::Colon2>;

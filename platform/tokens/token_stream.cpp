@@ -4,6 +4,10 @@
 
 namespace scrivet {
 
+TokenStream::TokenStream(TokenStream&& other) noexcept = default;
+auto TokenStream::operator=(TokenStream&& other) noexcept -> TokenStream& = default;
+TokenStream::~TokenStream() = default;
+
 auto TokenView::operator[](uint32_t i) const -> const Token& { return (*stream)[begin + i]; }
 
 auto TokenView::first_span() const -> SpanId {

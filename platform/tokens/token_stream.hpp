@@ -37,8 +37,10 @@ struct OpenGroup {
 class TokenStream {
  public:
   TokenStream() = default;
-  TokenStream(TokenStream&&) = default;
-  auto operator=(TokenStream&&) -> TokenStream& = default;
+  // Defined once in token_stream.cpp, not in every file that moves streams.
+  TokenStream(TokenStream&& other) noexcept;
+  auto operator=(TokenStream&& other) noexcept -> TokenStream&;
+  ~TokenStream();
   TokenStream(const TokenStream&) = delete;
   auto operator=(const TokenStream&) -> TokenStream& = delete;
 

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "platform/quote/quote.hpp"
@@ -25,7 +24,7 @@ constexpr const char* kMissingEnumDoc =
     "a doc comment to the enum itself.";
 
 auto variant_attrs(const DeriveInput& input, size_t i) -> const Attributes& {
-  return std::get<DataEnum>(input.data).variants[i].attrs;
+  return expect_kind(input.data.as_enum()).variants[i].attrs;
 }
 
 // What a reading gave: a record's literal value and printed arguments, no

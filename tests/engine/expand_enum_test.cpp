@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "platform/syntax/derive.hpp"
 #include "src/expand.hpp"
@@ -14,7 +13,7 @@ namespace scrivet {
 namespace {
 
 auto printed_impl(const ParsedInput& parsed, bool with_spans) -> std::string {
-  TokenStream out = value_or_fail(impl_enum(parsed.input, std::get<DataEnum>(parsed.input.data)), "impl_enum");
+  TokenStream out = value_or_fail(impl_enum(parsed.input, expect_kind(parsed.input.data.as_enum())), "impl_enum");
   return with_spans ? print_tokens_with_spans(out) : print_tokens(out);
 }
 

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "platform/syntax/derive.hpp"
 #include "src/expand.hpp"
@@ -18,7 +17,7 @@ namespace {
 
 // The implementation tokens of a struct, which must not fail.
 auto struct_impl(const ParsedInput& parsed) -> TokenStream {
-  return value_or_fail(impl_struct(parsed.input, std::get<DataStruct>(parsed.input.data)), "impl_struct");
+  return value_or_fail(impl_struct(parsed.input, expect_kind(parsed.input.data.as_struct())), "impl_struct");
 }
 
 constexpr std::string_view kFrameOpen =

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "platform/syntax/derive.hpp"
 #include "tests/support/parsed_input.hpp"
@@ -55,7 +54,7 @@ TEST(SyntaxDeriveTest, PrintsBackAsWritten) {
 TEST(SyntaxDeriveTest, FieldsAndVariants) {
   ParseAttempt named("struct S { #[a] pub x: u8, r#y: Vec<(u8, u16)>, }");
   ASSERT_TRUE(named.result.ok());
-  const auto& fields = std::get<DataStruct>(named.result.value().data).fields;
+  const auto& fields = expect_kind(named.result.value().data.as_struct()).fields;
   EXPECT_EQ(fields.kind, FieldsKind::Named);
   ASSERT_EQ(fields.named.size(), 2u);
   EXPECT_EQ(fields.named[0].text, "x");
@@ -63,14 +62,14 @@ TEST(SyntaxDeriveTest, FieldsAndVariants) {
 
   ParseAttempt tuple("struct S(pub u8, Foo<A, B>, [u8; 2],);");
   ASSERT_TRUE(tuple.result.ok());
-  const auto& body = std::get<DataStruct>(tuple.result.value().data);
+  const auto& body = expect_kind(tuple.result.value().data.as_struct());
   EXPECT_EQ(body.fields.kind, FieldsKind::Unnamed);
   EXPECT_EQ(body.fields.unnamed_count, 3u);
   EXPECT_TRUE(body.semi.has_value());
 
   ParseAttempt variants("enum E { A, B(u8, u16) = 1 as Foo<A, B>, #[x] C { a: u8 } = { 2 }, }");
   ASSERT_TRUE(variants.result.ok());
-  const auto& data = std::get<DataEnum>(variants.result.value().data);
+  const auto& data = expect_kind(variants.result.value().data.as_enum());
   ASSERT_EQ(data.variants.size(), 3u);
   EXPECT_TRUE(data.variants.trailing_punct());
   const Variant& b = data.variants[1];
@@ -295,8 +294,8 @@ TEST(SyntaxDeriveTest, InvisibleGroups) {
   ASSERT_TRUE(input.attrs[0].value_str.has_value());
   EXPECT_EQ(input.attrs[0].value_str->text, "\"x\"");
   EXPECT_EQ(input.ident.text, "S");
-  EXPECT_EQ(std::get<DataStruct>(input.data).fields.unnamed_count, 2u);
-  const auto& predicate = std::get<PredicateType>(input.generics.where_clause->predicates[0]);
+  EXPECT_EQ(expect_kind(input.data.as_struct()).fields.unnamed_count, 2u);
+  const auto& predicate = expect_kind(input.generics.where_clause->predicates[0].as_type());
   ASSERT_NE(predicate.bounded_ty.bare_ident(), nullptr);
   EXPECT_EQ(predicate.bounded_ty.bare_ident()->text, "T");
 
@@ -329,7 +328,7 @@ TEST(SyntaxDeriveTest, InvisibleGroups) {
                              .take();
   auto parsed = parse_derive_input(variants);
   ASSERT_TRUE(parsed.ok()) << parsed.error().message();
-  EXPECT_EQ(std::get<DataEnum>(parsed.value().data).variants.size(), 2u);
+  EXPECT_EQ(expect_kind(parsed.value().data.as_enum()).variants.size(), 2u);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "platform/syntax/derive.hpp"
 #include "platform/syntax/generics.hpp"
@@ -55,8 +54,8 @@ TEST(SyntaxGenericsTest, AppendAfterCopiedPunctuation) {
   const WhereClause& clause = *parse.result.value().generics.where_clause;
   ASSERT_EQ(clause.predicates.size(), 2u);
   EXPECT_FALSE(clause.predicates.trailing_punct());
-  const auto& first = std::get<PredicateType>(clause.predicates[0]);
-  const auto& second = std::get<PredicateType>(clause.predicates[1]);
+  const auto& first = expect_kind(clause.predicates[0].as_type());
+  const auto& second = expect_kind(clause.predicates[1].as_type());
   EXPECT_TRUE(first.bounds.empty());
   EXPECT_TRUE(second.bounds.trailing_punct());
   const struct {
@@ -94,7 +93,7 @@ TEST(SyntaxGenericsTest, BoundKinds) {
     SCOPED_TRACE(c.name);
     ParseAttempt parse(std::string("struct S<'a, T: ") + c.bounds + ">(&'a T);");
     ASSERT_TRUE(parse.result.ok()) << parse.result.error().message();
-    const auto& param = std::get<TypeParam>(parse.result.value().generics.params[1]);
+    const auto& param = expect_kind(parse.result.value().generics.params[1].as_type());
     std::string kinds;
     std::string written;
     for (const auto& pair : param.bounds.pairs()) {
@@ -135,7 +134,7 @@ TEST(SyntaxGenericsTest, BareIdent) {
     SCOPED_TRACE(c.type);
     ParseAttempt parse(std::string("struct S where ") + c.type + ": Clone;");
     ASSERT_TRUE(parse.result.ok()) << parse.result.error().message();
-    const auto& predicate = std::get<PredicateType>(parse.result.value().generics.where_clause->predicates[0]);
+    const auto& predicate = expect_kind(parse.result.value().generics.where_clause->predicates[0].as_type());
     const Token* ident = predicate.bounded_ty.bare_ident();
     EXPECT_EQ(ident ? std::string(ident->text) : "", c.ident);
     EXPECT_EQ(predicate.bounded_ty.path.has_value(), c.has_path);

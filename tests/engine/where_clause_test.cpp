@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "platform/syntax/derive.hpp"
@@ -17,7 +16,7 @@ namespace {
 auto type_params(const Generics& generics) -> std::vector<const TypeParam*> {
   std::vector<const TypeParam*> params;
   for (const auto& pair : generics.params.pairs()) {
-    if (const auto* param = std::get_if<TypeParam>(&pair.value)) params.push_back(param);
+    if (const auto* param = pair.value.as_type()) params.push_back(param);
   }
   return params;
 }
@@ -103,7 +102,7 @@ TEST(WhereClauseTest, CompletionLeavesInputUnchanged) {
   TokenStream second = completed(parsed);
   EXPECT_EQ(print_tokens(first), print_tokens(second));
   ASSERT_TRUE(parsed.input.generics.where_clause.has_value());
-  const auto& predicate = std::get<PredicateType>(parsed.input.generics.where_clause->predicates[0]);
+  const auto& predicate = expect_kind(parsed.input.generics.where_clause->predicates[0].as_type());
   EXPECT_EQ(predicate.bounds.size(), 1u);
 }
 
@@ -159,7 +158,7 @@ TEST(WhereClauseTest, EditingOperations) {
   EXPECT_FALSE(clause.predicates.trailing_punct());
 
   // Adding twice appends a second bound after a `+`.
-  add_display_constraint_to_type_predicate(std::get<PredicateType>(clause.predicates[1]));
+  add_display_constraint_to_type_predicate(expect_kind(clause.predicates[1].as_type()));
   EXPECT_EQ(print_node(clause), with_display("where A : @ , B : @ + @"));
 }
 
@@ -189,7 +188,7 @@ TEST(WhereClauseTest, ExtractTraitConstraints) {
   EXPECT_EQ(print_bounds(constraints[0].bounds), "Copy Send Sync");
   // Of the two `B`s the second, unbounded one remains, with its own span.
   EXPECT_EQ(constraints[1].ident.text, "B");
-  EXPECT_EQ(constraints[1].ident.span, std::get<TypeParam>(parsed.input.generics.params[3]).ident.span);
+  EXPECT_EQ(constraints[1].ident.span, expect_kind(parsed.input.generics.params[3].as_type()).ident.span);
   EXPECT_TRUE(constraints[1].bounds.empty());
   EXPECT_EQ(constraints[2].ident.text, "C");
   EXPECT_EQ(print_bounds(constraints[2].bounds), "? Sized Fn ()");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,17 @@ auto value_or_fail(scrivet::Result<T> result, std::string_view step) -> T {
     return T();
   }
   return std::move(result).value();
+}
+
+// `*node`, a node of the kind the test expects. Null, a node of another kind,
+// is a test failure that ends the test.
+template <class T>
+auto expect_kind(T* node) -> T& {
+  if (node == nullptr) {
+    ADD_FAILURE() << "node of an unexpected kind";
+    throw std::logic_error("node of an unexpected kind");
+  }
+  return *node;
 }
 
 // The message of the scrivet::Failure that `run()` throws; nothing when it
