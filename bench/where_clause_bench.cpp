@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/syntax/derive.hpp"
-#include "src/expand.hpp"
+#include "src/where_clause.hpp"
 #include "tests/support/rust_lexer.hpp"
 
 namespace {

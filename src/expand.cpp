@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/quote/quote.hpp"
+#include "src/where_clause.hpp"
 
 namespace scrivet {
 

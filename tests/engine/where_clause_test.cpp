@@ -6,7 +6,7 @@
 
 #include "platform/syntax/derive.hpp"
 #include "platform/syntax/generics.hpp"
-#include "src/expand.hpp"
+#include "src/where_clause.hpp"
 #include "tests/support/parsed_input.hpp"
 #include "tests/support/token_printer.hpp"
 
