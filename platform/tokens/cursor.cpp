@@ -23,18 +23,6 @@ auto Cursor::ident() const -> std::optional<TokenStep> {
   return token_tree();
 }
 
-auto Cursor::punct() const -> std::optional<TokenStep> {
-  const Token* token = peek();
-  if (token == nullptr || token->kind != TokenKind::Punct) return std::nullopt;
-  return token_tree();
-}
-
-auto Cursor::punct(char ch) const -> std::optional<TokenStep> {
-  const Token* token = peek();
-  if (token == nullptr || !token->is_punct(ch)) return std::nullopt;
-  return token_tree();
-}
-
 auto Cursor::literal() const -> std::optional<TokenStep> {
   const Token* token = peek();
   if (token == nullptr || !token->is_literal()) return std::nullopt;

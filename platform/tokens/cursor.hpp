@@ -29,9 +29,6 @@ class Cursor {
   // The next token tree (a group comes with its subtree), or nothing at eof.
   auto token_tree() const -> std::optional<TokenStep>;
   auto ident() const -> std::optional<TokenStep>;
-  auto punct() const -> std::optional<TokenStep>;
-  // Punctuation `ch`.
-  auto punct(char ch) const -> std::optional<TokenStep>;
   auto literal() const -> std::optional<TokenStep>;
   // A group with a visible delimiter.
   auto group(Delimiter delimiter) const -> std::optional<GroupStep>;

@@ -23,11 +23,6 @@ auto TokenView::last_span() const -> SpanId {
   return (*stream)[last].span;
 }
 
-auto TokenStream::tree(uint32_t index) const -> TokenView {
-  const Token& token = tokens_[index];
-  return TokenView{this, index, index + 1 + (token.is_group() ? token.extent : 0)};
-}
-
 void TokenStream::push_interned(Token token) {
   token.text = intern(token.text);
   tokens_.push_back(token);

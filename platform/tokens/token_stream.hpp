@@ -48,8 +48,6 @@ class TokenStream {
   auto empty() const -> bool { return tokens_.empty(); }
   auto operator[](uint32_t i) const -> const Token& { return tokens_[i]; }
   auto view() const -> TokenView { return TokenView{this, 0, size()}; }
-  // The view of the tree that starts at `index`: the token and its subtree.
-  auto tree(uint32_t index) const -> TokenView;
 
   // Appends one token as it is; its text must outlive this stream (input
   // text, static text, or this stream's arena). A group token appended this

@@ -80,7 +80,7 @@ TEST(TokenView, Spans) {
 TEST(Cursor, ReadersReturnStepsAndLeaveTheCursor) {
   LexedSource lexed = lex_rust("a (b c) ;");
   Cursor cursor(lexed.tokens);
-  EXPECT_FALSE(cursor.punct().has_value());
+  EXPECT_FALSE(cursor.literal().has_value());
   auto a = cursor.ident();
   ASSERT_TRUE(a.has_value());
   EXPECT_EQ(cursor.pos(), 0u);
@@ -92,7 +92,10 @@ TEST(Cursor, ReadersReturnStepsAndLeaveTheCursor) {
   ASSERT_TRUE(b.has_value());
   EXPECT_TRUE(b->token.is_ident("b"));
   EXPECT_TRUE(b->rest.ident()->rest.eof());
-  EXPECT_TRUE(group->rest.punct(';')->rest.eof());
+  auto semi = group->rest.token_tree();
+  ASSERT_TRUE(semi.has_value());
+  EXPECT_TRUE(semi->token.is_punct(';'));
+  EXPECT_TRUE(semi->rest.eof());
   EXPECT_EQ(a->rest.peek2()->punct, ';');
 }
 
@@ -102,8 +105,9 @@ TEST(Cursor, LooksThroughInvisibleGroups) {
   auto ty = cursor.ident();
   ASSERT_TRUE(ty.has_value());
   EXPECT_TRUE(ty->token.is_ident("u8"));
-  auto comma = ty->rest.punct(',');
+  auto comma = ty->rest.token_tree();
   ASSERT_TRUE(comma.has_value());
+  EXPECT_TRUE(comma->token.is_punct(','));
   EXPECT_TRUE(comma->rest.eof());
   EXPECT_FALSE(cursor.any_group().has_value());
   EXPECT_EQ(print_tokens_with_spans(stream), "u8@4 ,@5");
