@@ -44,7 +44,7 @@ void BM_GenerateEnum(benchmark::State& state) {
   LexedSource lexed = lex_rust(enum_definition(static_cast<int>(state.range(0))));
   auto parsed = scrivet::parse_derive_input(lexed.tokens);
   if (!parsed.ok()) {
-    state.SkipWithError(parsed.error().message().c_str());
+    state.SkipWithError(std::string(parsed.error().message()).c_str());
     return;
   }
   for (auto _ : state) {

@@ -18,7 +18,7 @@ auto message_value(int64_t length) -> std::string {
 }
 
 void BM_StringLiteralValue(benchmark::State& state) {
-  std::string source = scrivet::string_literal_source(message_value(state.range(0)));
+  scrivet::String source = scrivet::string_literal_source(message_value(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(scrivet::string_literal_value(source));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(source.size()));
   state.SetComplexityN(state.range(0));

@@ -31,7 +31,7 @@ void run(benchmark::State& state, bool with_predicates) {
   LexedSource lexed = lex_rust(definition(static_cast<int>(state.range(0)), with_predicates));
   auto parsed = scrivet::parse_derive_input(lexed.tokens);
   if (!parsed.ok()) {
-    state.SkipWithError(parsed.error().message().c_str());
+    state.SkipWithError(std::string(parsed.error().message()).c_str());
     return;
   }
   const DeriveInput& input = parsed.value();

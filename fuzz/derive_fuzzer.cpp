@@ -161,7 +161,7 @@ auto build_tokens(Reader& reader, BufferBuilder& builder) -> scrivet_buffer {
         for (size_t i = 0; i < length && !reader.done(); ++i) {
           value += kMessageChars[reader.byte() % (sizeof(kMessageChars) - 1)];
         }
-        builder.literal(scrivet::string_literal_source(value), span);
+        builder.literal(std::string_view(scrivet::string_literal_source(value)), span);
         break;
       }
     }

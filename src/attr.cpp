@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 
+#include "platform/base/utility.hpp"
 #include "platform/quote/quote.hpp"
 #include "platform/tokens/failure.hpp"
 #include "platform/tokens/string_literal.hpp"
@@ -18,7 +18,7 @@ static const char kMissingEnumDocFailure[] =
     "Missing doc comment on enum with #[prefix_enum_doc_attributes]. Please remove the attribute or add "
     "a doc comment to the enum itself.";
 
-static auto has_marker(const Attributes& attrs, std::string_view name) -> bool {
+static auto has_marker(const Attributes& attrs, StringView name) -> bool {
   for (const Attribute& attr : attrs) {
     if (attr.path.is_ident(name)) return true;
   }
@@ -47,7 +47,7 @@ struct Decoded {
 
 // The character that starts `text`, which is not empty. A malformed sequence
 // decodes as one byte that is no white space.
-static auto decode_front(std::string_view text) -> Decoded {
+static auto decode_front(StringView text) -> Decoded {
   auto byte = static_cast<uint8_t>(text[0]);
   if (byte < 0x80) return Decoded{byte, 1};
   size_t len = (byte & 0xE0) == 0xC0 ? 2 : (byte & 0xF0) == 0xE0 ? 3 : (byte & 0xF8) == 0xF0 ? 4 : 0;
@@ -62,7 +62,7 @@ static auto decode_front(std::string_view text) -> Decoded {
 }
 
 // The character that ends `text`, which is not empty.
-static auto decode_back(std::string_view text) -> Decoded {
+static auto decode_back(StringView text) -> Decoded {
   size_t start = text.size() - 1;
   while (start > 0 && text.size() - start < 4 && (static_cast<uint8_t>(text[start]) & 0xC0) == 0x80) --start;
   Decoded decoded = decode_front(text.substr(start));
@@ -70,7 +70,7 @@ static auto decode_back(std::string_view text) -> Decoded {
   return decoded;
 }
 
-static auto trim(std::string_view text) -> std::string_view {
+static auto trim(StringView text) -> StringView {
   while (!text.empty()) {
     Decoded front = decode_front(text);
     if (!is_white_space(front.ch)) break;
@@ -86,7 +86,7 @@ static auto trim(std::string_view text) -> std::string_view {
 
 // One line of a doc comment without its white space and its leading run of
 // asterisks.
-static auto clean_line(std::string_view line) -> std::string_view {
+static auto clean_line(StringView line) -> StringView {
   line = trim(line);
   size_t stars = 0;
   while (stars < line.size() && line[stars] == '*') ++stars;
@@ -97,13 +97,13 @@ static auto clean_line(std::string_view line) -> std::string_view {
 // space when `separate` is set: its cleaned lines joined by line feeds, without
 // the empty lines at either end. Returns false, appending nothing, when the
 // value is blank.
-static auto append_cleaned(std::string_view value, std::string& out, bool separate) -> bool {
+static auto append_cleaned(StringView value, String& out, bool separate) -> bool {
   bool any = false;
   size_t pending_breaks = 0;
   while (!value.empty()) {
     size_t lf = value.find('\n');
-    std::string_view line = value.substr(0, lf);
-    value = lf == std::string_view::npos ? std::string_view() : value.substr(lf + 1);
+    StringView line = value.substr(0, lf);
+    value = lf == StringView::npos ? StringView() : value.substr(lf + 1);
     // The CR of a CRLF break is white space, which the trimming removes.
     line = clean_line(line);
     if (line.empty()) {
@@ -123,14 +123,14 @@ static auto append_cleaned(std::string_view value, std::string& out, bool separa
 }
 
 // The value of a doc attribute, which must have the `doc = "..."` form.
-static auto doc_value(const Attribute& attr) -> std::string {
-  std::optional<std::string> value;
+static auto doc_value(const Attribute& attr) -> String {
+  Optional<String> value;
   if (attr.form == AttrForm::NameValue && attr.value_str) value = string_literal_value(attr.value_str->text);
   if (!value) fail("not implemented");
-  return std::move(*value);
+  return move(*value);
 }
 
-auto AttrsHelper::display(const Attributes& attrs) const -> Result<std::optional<Display>> {
+auto AttrsHelper::display(const Attributes& attrs) const -> Result<Optional<Display>> {
   for (const Attribute& attr : attrs) {
     if (!attr.path.is_ident("scrivet")) continue;
     Result<Token> literal = parse_string_literal_args(attr);
@@ -139,36 +139,36 @@ auto AttrsHelper::display(const Attributes& attrs) const -> Result<std::optional
     }
     Display display{LitStr::from_token(literal.value()), TokenStream()};
     display.expand_shorthand();
-    return std::optional<Display>(std::move(display));
+    return Optional<Display>(move(display));
   }
 
-  std::optional<SpanId> span;
-  std::string joined;
+  Optional<SpanId> span;
+  String joined;
   for (const Attribute& attr : attrs) {
     if (!attr.path.is_ident("doc")) continue;
-    std::string value = doc_value(attr);
+    String value = doc_value(attr);
     if (!span) span = attr.value_str->span;
     if (!append_cleaned(value, joined, !joined.empty())) {
       if (!ignore_extra_doc_attributes) fail(kParagraphFailure);
       break;
     }
   }
-  if (!span) return std::optional<Display>();
+  if (!span) return Optional<Display>();
   Display display{LitStr::from_value(joined, *span), TokenStream()};
   display.expand_shorthand();
-  return std::optional<Display>(std::move(display));
+  return Optional<Display>(move(display));
 }
 
 auto AttrsHelper::display_with_input(const Attributes& enum_attrs, const Attributes& variant_attrs) const
-    -> Result<std::optional<VariantDisplay>> {
-  std::optional<Display> enum_display;
+    -> Result<Optional<VariantDisplay>> {
+  Optional<Display> enum_display;
   if (prefix_enum_doc_attributes) {
     SCRIVET_ASSIGN_OR_RETURN(enum_display, display(enum_attrs));
     if (!enum_display) fail(kMissingEnumDocFailure);
   }
-  SCRIVET_ASSIGN_OR_RETURN(std::optional<Display> variant_display, display(variant_attrs));
-  if (!variant_display) return std::optional<VariantDisplay>();
-  return std::optional<VariantDisplay>(VariantDisplay{std::move(enum_display), std::move(*variant_display)});
+  SCRIVET_ASSIGN_OR_RETURN(Optional<Display> variant_display, display(variant_attrs));
+  if (!variant_display) return Optional<VariantDisplay>();
+  return Optional<VariantDisplay>(VariantDisplay{move(enum_display), move(*variant_display)});
 }
 
 // The formatter parameter. Mixed-site, so that a field binding of the same

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
+#include "platform/base/optional.hpp"
+#include "platform/base/string.hpp"
+#include "platform/base/string_view.hpp"
 #include "platform/syntax/attr.hpp"
 #include "platform/syntax/error.hpp"
 #include "platform/syntax/lit_str.hpp"
@@ -27,7 +26,7 @@ struct Display {
 // The message of one enum variant, preceded under the prefix flag by the
 // enum's own message.
 struct VariantDisplay {
-  std::optional<Display> enum_display;
+  Optional<Display> enum_display;
   Display variant_display;
 
   void emit_tokens(TokenStream& out) const;
@@ -43,16 +42,16 @@ struct AttrsHelper {
   // The message of one attribute list: the first override attribute's string,
   // else the cleaned and joined doc attributes; nothing when there are
   // neither. Misuse of the attributes ends the call with a Failure.
-  auto display(const Attributes& attrs) const -> Result<std::optional<Display>>;
+  auto display(const Attributes& attrs) const -> Result<Optional<Display>>;
   // The message of one variant, under the prefix flag preceded by the enum's.
   auto display_with_input(const Attributes& enum_attrs, const Attributes& variant_attrs) const
-      -> Result<std::optional<VariantDisplay>>;
+      -> Result<Optional<VariantDisplay>>;
 };
 
 // Scanners of expand_shorthand: each takes a name off the front of `rest`.
 // An identifier name: ASCII letters, digits and `_`.
-auto take_ident(std::string_view& rest) -> std::string;
+auto take_ident(StringView& rest) -> String;
 // `_` and the run of ASCII digits at the front.
-auto take_int(std::string_view& rest) -> std::string;
+auto take_int(StringView& rest) -> String;
 
 }  // namespace scrivet

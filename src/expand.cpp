@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
-#include <string_view>
-#include <utility>
-#include <vector>
 
+#include "platform/base/optional.hpp"
+#include "platform/base/string_view.hpp"
+#include "platform/base/utility.hpp"
+#include "platform/base/vector.hpp"
 #include "platform/quote/quote.hpp"
 #include "src/where_clause.hpp"
 
@@ -60,7 +60,7 @@ static void push_tuple_binding(TokenStream& out, uint32_t index) {
     index /= 10;
   } while (index != 0);
   text[--start] = '_';
-  out.push_interned(Token::ident(std::string_view(text + start, sizeof(text) - start)));
+  out.push_interned(Token::ident(StringView(text + start, sizeof(text) - start)));
 }
 
 // `{ a, b }` binding every named field, `(_0, _1)` every tuple field; nothing
@@ -85,7 +85,7 @@ auto impl_struct(const DeriveInput& input, const DataStruct& body) -> Result<Tok
   SplitGenerics split = split_for_impl(input.generics);
   WhereClause where_clause = generate_where_clause(input.generics, split.where_clause);
   AttrsHelper helper(input.attrs);
-  SCRIVET_ASSIGN_OR_RETURN(std::optional<Display> display, helper.display(input.attrs));
+  SCRIVET_ASSIGN_OR_RETURN(Optional<Display> display, helper.display(input.attrs));
   TokenStream out;
   if (!display) return out;
   emit_display_impl(out, input, split, where_clause, [&](TokenStream& method) {
@@ -110,14 +110,14 @@ auto impl_enum(const DeriveInput& input, const DataEnum& body) -> Result<TokenSt
   // Every variant's message is read before anything else is decided, so a
   // failure in any of them comes before the missing-message errors.
   const auto& variants = body.variants.pairs();
-  std::vector<std::optional<VariantDisplay>> messages;
+  Vector<Optional<VariantDisplay>> messages;
   messages.reserve(variants.size());
   bool any_message = false;
   for (const auto& pair : variants) {
-    SCRIVET_ASSIGN_OR_RETURN(std::optional<VariantDisplay> message,
+    SCRIVET_ASSIGN_OR_RETURN(Optional<VariantDisplay> message,
                              helper.display_with_input(input.attrs, pair.value.attrs));
     any_message = any_message || message.has_value();
-    messages.push_back(std::move(message));
+    messages.push_back(move(message));
   }
 
   TokenStream out;
@@ -138,7 +138,7 @@ auto impl_enum(const DeriveInput& input, const DataEnum& body) -> Result<TokenSt
   // storage is alive at a time.
   TokenStream arms;
   for (size_t i = 0; i < variants.size(); ++i) {
-    SCRIVET_ASSIGN_OR_RETURN(TokenStream arm, generate_match_arm(variants[i].value, std::move(messages[i])));
+    SCRIVET_ASSIGN_OR_RETURN(TokenStream arm, generate_match_arm(variants[i].value, move(messages[i])));
     arms.append(arm);
     arms.push(Token::punctuation(','));
   }
@@ -148,7 +148,7 @@ auto impl_enum(const DeriveInput& input, const DataEnum& body) -> Result<TokenSt
   return out;
 }
 
-auto generate_match_arm(const Variant& variant, std::optional<VariantDisplay> display) -> Result<TokenStream> {
+auto generate_match_arm(const Variant& variant, Optional<VariantDisplay> display) -> Result<TokenStream> {
   if (!display) {
     TokenStream printed;
     to_tokens(printed, variant);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-
+#include "platform/base/optional.hpp"
 #include "platform/syntax/derive.hpp"
 #include "platform/syntax/error.hpp"
 #include "src/attr.hpp"
@@ -16,6 +15,6 @@ auto specialization() -> TokenStream;
 
 auto impl_struct(const DeriveInput& input, const DataStruct& body) -> Result<TokenStream>;
 auto impl_enum(const DeriveInput& input, const DataEnum& body) -> Result<TokenStream>;
-auto generate_match_arm(const Variant& variant, std::optional<VariantDisplay> display) -> Result<TokenStream>;
+auto generate_match_arm(const Variant& variant, Optional<VariantDisplay> display) -> Result<TokenStream>;
 
 }  // namespace scrivet

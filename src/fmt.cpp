@@ -1,8 +1,8 @@
 #include <cstddef>
-#include <string>
-#include <string_view>
-#include <utility>
 
+#include "platform/base/string.hpp"
+#include "platform/base/string_view.hpp"
+#include "platform/base/utility.hpp"
 #include "platform/quote/quote.hpp"
 #include "src/attr.hpp"
 
@@ -14,18 +14,18 @@ static auto is_ident_start(char ch) -> bool {
   return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_';
 }
 
-auto take_ident(std::string_view& rest) -> std::string {
+auto take_ident(StringView& rest) -> String {
   size_t len = 0;
   while (len < rest.size() && (is_ident_start(rest[len]) || is_digit(rest[len]))) ++len;
-  std::string name(rest.substr(0, len));
+  String name(rest.substr(0, len));
   rest.remove_prefix(len);
   return name;
 }
 
-auto take_int(std::string_view& rest) -> std::string {
+auto take_int(StringView& rest) -> String {
   size_t len = 0;
   while (len < rest.size() && is_digit(rest[len])) ++len;
-  std::string name = "_";
+  String name = "_";
   name.append(rest.substr(0, len));
   rest.remove_prefix(len);
   return name;
@@ -33,11 +33,11 @@ auto take_int(std::string_view& rest) -> std::string {
 
 void Display::expand_shorthand() {
   SpanId span = template_.span;
-  std::string text = template_.value();
-  std::string_view rest = text;
-  std::string out;
+  String text = template_.value();
+  StringView rest = text;
+  String out;
   TokenStream args;
-  for (size_t brace = rest.find('{'); brace != std::string_view::npos; brace = rest.find('{')) {
+  for (size_t brace = rest.find('{'); brace != StringView::npos; brace = rest.find('{')) {
     out.append(rest.substr(0, brace + 1));
     rest.remove_prefix(brace + 1);
     if (!rest.empty() && rest.front() == '{') {
@@ -48,7 +48,7 @@ void Display::expand_shorthand() {
     // Anything but a name after `{`, or a name that runs to the end, leaves
     // the record as it was.
     if (rest.empty()) return;
-    std::string name;
+    String name;
     if (is_digit(rest.front())) {
       name = take_int(rest);
     } else if (is_ident_start(rest.front())) {
@@ -61,7 +61,7 @@ void Display::expand_shorthand() {
   }
   out.append(rest);
   template_ = LitStr::from_value(out, span);
-  arguments = std::move(args);
+  arguments = move(args);
 }
 
 }  // namespace scrivet

@@ -1,9 +1,9 @@
 #include "src/lib.hpp"
 
 #include <new>
-#include <utility>
 
 #include "include/scrivet/abi.h"
+#include "platform/base/utility.hpp"
 #include "platform/syntax/derive.hpp"
 #include "platform/tokens/abi_stream.hpp"
 #include "platform/tokens/failure.hpp"
@@ -23,11 +23,11 @@ auto derive_error(const TokenStream& input) -> TokenStream {
     expanded.error().to_compile_error(out);
     return out;
   }
-  return std::move(expanded).value();
+  return move(expanded).value();
 }
 
-static void report_failure(AbiOutput& owner, scrivet_output& output, std::string message) {
-  owner.message = std::move(message);
+static void report_failure(AbiOutput& owner, scrivet_output& output, String message) {
+  owner.message = move(message);
   output.status = SCRIVET_STATUS_FAILURE;
   output.message = owner.message.data();
   output.message_len = static_cast<uint32_t>(owner.message.size());
@@ -51,7 +51,7 @@ extern "C" void scrivet_derive(const scrivet_buffer* input, scrivet_output* outp
     TokenStream tokens = token_stream_from_abi(*input);
     export_tokens(derive_error(tokens), *owner, *output);
   } catch (Failure& failure) {
-    report_failure(*owner, *output, std::move(failure.message));
+    report_failure(*owner, *output, move(failure.message));
   } catch (const std::bad_alloc&) {
     report_failure(*owner, *output, "out of memory");
   } catch (...) {

@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
-#include <utility>
-#include <vector>
+
+#include "platform/base/optional.hpp"
+#include "platform/base/utility.hpp"
+#include "platform/base/vector.hpp"
 
 namespace scrivet {
 
@@ -32,7 +33,7 @@ static auto find_constraint(const TraitConstraints& constraints, const Token& id
   return low < constraints.size() && ident_eq(constraints[low].ident, ident) ? low : kNotFound;
 }
 
-static void append_trait_bounds(std::vector<TypeParamBound>& out, const Bounds& bounds) {
+static void append_trait_bounds(Vector<TypeParamBound>& out, const Bounds& bounds) {
   for (const auto& pair : bounds.pairs()) {
     if (pair.value.kind == BoundKind::Trait) out.push_back(pair.value);
   }
@@ -42,10 +43,10 @@ static auto min_size(size_t a, size_t b) -> size_t { return a < b ? a : b; }
 
 // The indices of `entries` in ascending key order; equal keys keep their
 // order. A bottom-up merge sort: O(n log n), no recursion.
-static auto stable_key_order(const std::vector<TraitConstraint>& entries) -> std::vector<uint32_t> {
+static auto stable_key_order(const Vector<TraitConstraint>& entries) -> Vector<uint32_t> {
   size_t count = entries.size();
-  std::vector<uint32_t> order(count);
-  std::vector<uint32_t> merged(count);
+  Vector<uint32_t> order(count);
+  Vector<uint32_t> merged(count);
   for (size_t i = 0; i < count; ++i) order[i] = static_cast<uint32_t>(i);
   for (size_t width = 1; width < count; width *= 2) {
     for (size_t left = 0; left < count; left += 2 * width) {
@@ -66,22 +67,22 @@ static auto stable_key_order(const std::vector<TraitConstraint>& entries) -> std
 }
 
 auto extract_trait_constraints_from_source(const WhereClause& where_clause,
-                                           const std::vector<const TypeParam*>& params) -> TraitConstraints {
-  std::vector<TraitConstraint> entries;
+                                           const Vector<const TypeParam*>& params) -> TraitConstraints {
+  Vector<TraitConstraint> entries;
   entries.reserve(params.size());
   for (const TypeParam* param : params) {
     TraitConstraint entry{param->ident, {}};
     append_trait_bounds(entry.bounds, param->bounds);
-    entries.push_back(std::move(entry));
+    entries.push_back(move(entry));
   }
 
-  std::vector<uint32_t> order = stable_key_order(entries);
+  Vector<uint32_t> order = stable_key_order(entries);
   TraitConstraints constraints;
   constraints.reserve(entries.size());
   for (size_t k = 0; k < order.size(); ++k) {
     // Of a run of equal keys, the last declared one remains.
     if (k + 1 < order.size() && ident_eq(entries[order[k]].ident, entries[order[k + 1]].ident)) continue;
-    constraints.push_back(std::move(entries[order[k]]));
+    constraints.push_back(move(entries[order[k]]));
   }
 
   for (const auto& pair : where_clause.predicates.pairs()) {
@@ -94,24 +95,24 @@ auto extract_trait_constraints_from_source(const WhereClause& where_clause,
 }
 
 void ensure_display_in_where_clause_for_type(WhereClause& where_clause, Token ident,
-                                             std::optional<size_t> first_predicate) {
+                                             Optional<size_t> first_predicate) {
   if (first_predicate) {
     add_display_constraint_to_type_predicate(*where_clause.predicates[*first_predicate].as_type());
     return;
   }
   PredicateType predicate = new_empty_where_type_predicate(ident);
   add_display_constraint_to_type_predicate(predicate);
-  append_where_clause_type_predicate(where_clause, std::move(predicate));
+  append_where_clause_type_predicate(where_clause, move(predicate));
 }
 
 void ensure_where_clause_has_display_for_all_unconstrained_members(WhereClause& where_clause,
-                                                                   const std::vector<const TypeParam*>& params) {
+                                                                   const Vector<const TypeParam*>& params) {
   TraitConstraints constraints = extract_trait_constraints_from_source(where_clause, params);
 
   // Each entry's first predicate, found by one pass over the clause as copied
   // rather than a scan per parameter. Later edits only append predicates, for
   // names without one, so the indices stay valid.
-  std::vector<std::optional<size_t>> first_predicate(constraints.size());
+  Vector<Optional<size_t>> first_predicate(constraints.size());
   const auto& pairs = where_clause.predicates.pairs();
   for (size_t i = 0; i < pairs.size(); ++i) {
     const Token* ident = bare_bounded_ident(pairs[i].value);
@@ -129,7 +130,7 @@ void ensure_where_clause_has_display_for_all_unconstrained_members(WhereClause& 
 
 auto generate_where_clause(const Generics& generics, const WhereClause* where_clause) -> WhereClause {
   WhereClause clause = where_clause != nullptr ? *where_clause : new_empty_where_clause();
-  std::vector<const TypeParam*> params;
+  Vector<const TypeParam*> params;
   for (const auto& pair : generics.params.pairs()) {
     if (const auto* param = pair.value.as_type()) params.push_back(param);
   }

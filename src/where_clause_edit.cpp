@@ -1,11 +1,10 @@
-#include "src/where_clause.hpp"
-
 #include <cstddef>
-#include <string_view>
-#include <utility>
-#include <vector>
 
+#include "platform/base/string_view.hpp"
+#include "platform/base/utility.hpp"
+#include "platform/base/vector.hpp"
 #include "platform/tokens/failure.hpp"
+#include "src/where_clause.hpp"
 
 namespace scrivet {
 
@@ -15,14 +14,14 @@ auto new_empty_where_type_predicate(Token ident) -> PredicateType {
   Path path;
   path.segments.push_value(PathSegment{ident, {}});
   Type bounded_ty;
-  bounded_ty.path = std::move(path);
-  return PredicateType{{}, {}, std::move(bounded_ty), Token::punctuation(':'), {}};
+  bounded_ty.path = move(path);
+  return PredicateType{{}, {}, move(bounded_ty), Token::punctuation(':'), {}};
 }
 
 void append_where_clause_type_predicate(WhereClause& where_clause, PredicateType predicate) {
   auto& predicates = where_clause.predicates;
   if (!predicates.empty() && !predicates.trailing_punct()) predicates.push_punct(Token::punctuation(','));
-  predicates.push_value(WherePredicate{std::move(predicate)});
+  predicates.push_value(WherePredicate{move(predicate)});
 }
 
 void add_display_constraint_to_type_predicate(PredicateType& predicate) {
@@ -32,7 +31,7 @@ void add_display_constraint_to_type_predicate(PredicateType& predicate) {
   if (!predicate.bounds.empty() && !predicate.bounds.trailing_punct()) {
     predicate.bounds.push_punct(Token::punctuation('+'));
   }
-  predicate.bounds.push_value(std::move(bound));
+  predicate.bounds.push_value(move(bound));
 }
 
 // `::` as the generated paths carry it: call-site `:` joined to a mixed-site `:`.
@@ -41,7 +40,7 @@ static auto path_colon2() -> Colon2 {
                 Token::punctuation(':', Spacing::Alone, SpanId::mixed_site())};
 }
 
-auto join_paths(const std::vector<std::string_view>& name_segments, bool is_relative) -> Path {
+auto join_paths(const Vector<StringView>& name_segments, bool is_relative) -> Path {
   if (name_segments.empty()) fail("assertion failed: !name_segments.is_empty()");
   Path path;
   if (!is_relative) path.leading_colon = path_colon2();

@@ -29,7 +29,7 @@ static auto joined_pair(char first, char second) -> bool {
   return (first == ':' && second == ':') || (first == '-' && second == '>') || (first == '=' && second == '>');
 }
 
-void quote_holes(TokenStream& out, SpanId span, std::string_view tmpl, const QuoteHole* holes,
+void quote_holes(TokenStream& out, SpanId span, StringView tmpl, const QuoteHole* holes,
                  size_t hole_count) {
   constexpr size_t kMaxDepth = 16;
   OpenGroup open[kMaxDepth];

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
-#include <string_view>
 
+#include "platform/base/optional.hpp"
+#include "platform/base/string_view.hpp"
 #include "platform/tokens/token_stream.hpp"
 
 namespace scrivet {
@@ -20,15 +20,15 @@ namespace scrivet {
 // - each `$` is a hole, filled in order by `to_tokens(out, arg)`, which appends
 //   the argument with its own spans. An empty optional appends nothing.
 template <class... Args>
-void quote(TokenStream& out, std::string_view tmpl, const Args&... args);
+void quote(TokenStream& out, StringView tmpl, const Args&... args);
 template <class... Args>
-void quote_spanned(TokenStream& out, SpanId span, std::string_view tmpl, const Args&... args);
+void quote_spanned(TokenStream& out, SpanId span, StringView tmpl, const Args&... args);
 
 void to_tokens(TokenStream& out, const Token& token);
 void to_tokens(TokenStream& out, const TokenView& view);
 void to_tokens(TokenStream& out, const TokenStream& stream);
 template <class T>
-void to_tokens(TokenStream& out, const std::optional<T>& value) {
+void to_tokens(TokenStream& out, const Optional<T>& value) {
   if (value) to_tokens(out, *value);
 }
 
@@ -39,11 +39,11 @@ struct QuoteHole {
   void (*emit)(TokenStream& out, const void* value);
 };
 
-void quote_holes(TokenStream& out, SpanId span, std::string_view tmpl, const QuoteHole* holes,
+void quote_holes(TokenStream& out, SpanId span, StringView tmpl, const QuoteHole* holes,
                  size_t hole_count);
 
 template <class... Args>
-void quote_spanned(TokenStream& out, SpanId span, std::string_view tmpl, const Args&... args) {
+void quote_spanned(TokenStream& out, SpanId span, StringView tmpl, const Args&... args) {
   const QuoteHole holes[] = {
       QuoteHole{&args,
                 [](TokenStream& o, const void* v) { to_tokens(o, *static_cast<const Args*>(v)); }}...,
@@ -52,7 +52,7 @@ void quote_spanned(TokenStream& out, SpanId span, std::string_view tmpl, const A
 }
 
 template <class... Args>
-void quote(TokenStream& out, std::string_view tmpl, const Args&... args) {
+void quote(TokenStream& out, StringView tmpl, const Args&... args) {
   quote_spanned(out, SpanId::call_site(), tmpl, args...);
 }
 

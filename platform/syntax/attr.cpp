@@ -50,14 +50,14 @@ auto parse_outer_attrs(ParseStream& input, Attributes* out) -> Status {
     Attribute attr;
     SCRIVET_TRY(parse_meta(inside, attr));
     attr.tokens = start.until(input.cursor());
-    out->push_back(std::move(attr));
+    out->push_back(move(attr));
   }
   return Parsed{};
 }
 
 // The path as written, for messages: `scrivet`, `a::b`.
-static auto path_text(const Path& path) -> std::string {
-  std::string text;
+static auto path_text(const Path& path) -> String {
+  String text;
   if (path.leading_colon) text += "::";
   for (const auto& pair : path.segments.pairs()) {
     text += pair.value.ident.text;

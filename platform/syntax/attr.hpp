@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <vector>
 
+#include "platform/base/optional.hpp"
+#include "platform/base/vector.hpp"
 #include "platform/syntax/error.hpp"
 #include "platform/syntax/path.hpp"
 
@@ -30,10 +30,10 @@ struct Attribute {
   TokenView value;
   // NameValue: the value's string literal, when the value is a literal
   // expression holding one.
-  std::optional<Token> value_str;
+  Optional<Token> value_str;
 };
 
-using Attributes = std::vector<Attribute>;
+using Attributes = Vector<Attribute>;
 
 // Parses the arguments of a delimited-list attribute, whatever the delimiter,
 // as exactly one string literal. Fails for the bare-path and name-equals-value

@@ -93,7 +93,7 @@ static auto parse_variant(ParseStream& input) -> Result<Variant> {
 auto parse_variants(ParseStream& input, DataEnum& data) -> Status {
   while (!input.eof()) {
     SCRIVET_ASSIGN_OR_RETURN(Variant variant, parse_variant(input));
-    data.variants.push_value(std::move(variant));
+    data.variants.push_value(move(variant));
     if (input.eof()) break;
     SCRIVET_ASSIGN_OR_RETURN(Token comma, input.expect_punct(','));
     data.variants.push_punct(comma);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <vector>
 
+#include "platform/base/optional.hpp"
+#include "platform/base/vector.hpp"
 #include "platform/syntax/attr.hpp"
 #include "platform/syntax/punctuated.hpp"
 
@@ -18,7 +18,7 @@ struct Fields {
   // The brace or parenthesis group as written; empty for unit fields.
   TokenView tokens;
   // Named: the field identifiers in declaration order.
-  std::vector<Token> named;
+  Vector<Token> named;
   // Unnamed: how many fields there are.
   uint32_t unnamed_count = 0;
 };
@@ -34,7 +34,7 @@ struct Variant {
 struct DataStruct {
   Fields fields;
   // The `;` after tuple or unit fields.
-  std::optional<Token> semi;
+  Optional<Token> semi;
 };
 
 struct DataEnum {

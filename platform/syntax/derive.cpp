@@ -1,14 +1,13 @@
 #include "platform/syntax/derive.hpp"
 
-#include <utility>
-
+#include "platform/base/utility.hpp"
 #include "platform/syntax/grammar.hpp"
 
 namespace scrivet {
 
-Data::Data(DataStruct data) : kind_(Kind::Struct), struct_(std::move(data)) {}
-Data::Data(DataEnum data) : kind_(Kind::Enum), enum_(std::move(data)) {}
-Data::Data(DataUnion data) : kind_(Kind::Union), union_(std::move(data)) {}
+Data::Data(DataStruct data) : kind_(Kind::Struct), struct_(move(data)) {}
+Data::Data(DataEnum data) : kind_(Kind::Enum), enum_(move(data)) {}
+Data::Data(DataUnion data) : kind_(Kind::Union), union_(move(data)) {}
 
 static auto parse_struct_body(ParseStream& input, DeriveInput& out) -> Status {
   DataStruct data;
@@ -29,7 +28,7 @@ static auto parse_struct_body(ParseStream& input, DeriveInput& out) -> Status {
     SCRIVET_ASSIGN_OR_RETURN(Token semi, input.expect_punct(';'));
     data.semi = semi;
   }
-  out.data = Data(std::move(data));
+  out.data = Data(move(data));
   return Parsed{};
 }
 
@@ -49,7 +48,7 @@ static auto parse_enum_body(ParseStream& input, DeriveInput& out) -> Status {
   data.brace = input.cursor().until(input.cursor().token_tree()->rest);
   ParseStream inside = input.enter(Delimiter::Brace);
   SCRIVET_TRY(parse_variants(inside, data));
-  out.data = Data(std::move(data));
+  out.data = Data(move(data));
   return Parsed{};
 }
 
@@ -57,7 +56,7 @@ static auto parse_union_body(ParseStream& input, DeriveInput& out) -> Status {
   SCRIVET_TRY(parse_where_before_brace(input, out));
   DataUnion data;
   SCRIVET_TRY(parse_fields(input, data.fields));
-  out.data = Data(std::move(data));
+  out.data = Data(move(data));
   return Parsed{};
 }
 
@@ -98,7 +97,7 @@ void to_tokens(TokenStream& out, const DeriveInput& input) {
   out.push_interned(input.keyword);
   out.push_interned(input.ident);
   to_tokens(out, input.generics);
-  const std::optional<WhereClause>& where_clause = input.generics.where_clause;
+  const Optional<WhereClause>& where_clause = input.generics.where_clause;
   if (const auto* data = input.data.as_struct()) {
     if (data->fields.kind == FieldsKind::Unnamed) out.append(data->fields.tokens);
     if (where_clause) to_tokens(out, *where_clause);

@@ -4,14 +4,14 @@
 
 namespace scrivet {
 
-auto SyntaxError::spanning(const TokenStream& printed, std::string message) -> SyntaxError {
+auto SyntaxError::spanning(const TokenStream& printed, String message) -> SyntaxError {
   TokenView view = printed.view();
-  return SyntaxError(std::move(message), SpanRange{view.first_span(), view.last_span()});
+  return SyntaxError(move(message), SpanRange{view.first_span(), view.last_span()});
 }
 
 // A debug string escapes quotes, backslashes and control characters as an
 // ordinary literal does.
-auto SyntaxError::describe() const -> std::string { return "Error(" + string_literal_source(message_) + ")"; }
+auto SyntaxError::describe() const -> String { return "Error(" + string_literal_source(message_) + ")"; }
 
 void SyntaxError::to_compile_error(TokenStream& out) const {
   SpanId first = range_.first;

@@ -2,9 +2,9 @@
 
 #include <cassert>
 #include <new>
-#include <string>
-#include <utility>
 
+#include "platform/base/string.hpp"
+#include "platform/base/utility.hpp"
 #include "platform/tokens/token_stream.hpp"
 
 namespace scrivet {
@@ -18,22 +18,22 @@ struct SpanRange {
 // A message with the source range it points at.
 class SyntaxError {
  public:
-  SyntaxError(std::string message, SpanRange range) : message_(std::move(message)), range_(range) {}
-  SyntaxError(std::string message, SpanId span) : SyntaxError(std::move(message), SpanRange{span, span}) {}
+  SyntaxError(String message, SpanRange range) : message_(move(message)), range_(range) {}
+  SyntaxError(String message, SpanId span) : SyntaxError(move(message), SpanRange{span, span}) {}
   // An error spanning all tokens of a node as printed: its first token to the
   // last top-level tree.
-  static auto spanning(const TokenStream& printed, std::string message) -> SyntaxError;
+  static auto spanning(const TokenStream& printed, String message) -> SyntaxError;
 
-  auto message() const -> const std::string& { return message_; }
+  auto message() const -> const String& { return message_; }
   auto range() const -> SpanRange { return range_; }
   // `Error("message")`, the message escaped as a Rust debug string.
-  auto describe() const -> std::string;
+  auto describe() const -> String;
   // `::core::compile_error! { "message" }`: the path and `!` carry the first
   // span, the braces and the literal the last.
   void to_compile_error(TokenStream& out) const;
 
  private:
-  std::string message_;
+  String message_;
   SpanRange range_;
 };
 
@@ -42,13 +42,13 @@ class SyntaxError {
 template <class T>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : value_(std::move(value)), ok_(true) {}
-  Result(SyntaxError error) : error_(std::move(error)), ok_(false) {}
+  Result(T value) : value_(move(value)), ok_(true) {}
+  Result(SyntaxError error) : error_(move(error)), ok_(false) {}
   Result(Result&& other) : ok_(other.ok_) {
     if (ok_) {
-      new (&value_) T(std::move(other.value_));
+      new (&value_) T(move(other.value_));
     } else {
-      new (&error_) SyntaxError(std::move(other.error_));
+      new (&error_) SyntaxError(move(other.error_));
     }
   }
   auto operator=(Result&&) -> Result& = delete;
@@ -67,7 +67,7 @@ class [[nodiscard]] Result {
   }
   auto value() && -> T&& {
     assert(ok_);
-    return std::move(value_);
+    return move(value_);
   }
   auto error() const& -> const SyntaxError& {
     assert(!ok_);
@@ -75,7 +75,7 @@ class [[nodiscard]] Result {
   }
   auto error() && -> SyntaxError&& {
     assert(!ok_);
-    return std::move(error_);
+    return move(error_);
   }
 
  private:
@@ -94,7 +94,7 @@ class [[nodiscard]] Result {
 #define SCRIVET_TRY(expr)                                       \
   do {                                                          \
     auto scrivet_try_result = (expr);                           \
-    if (!scrivet_try_result.ok()) return std::move(scrivet_try_result).error(); \
+    if (!scrivet_try_result.ok()) return move(scrivet_try_result).error(); \
   } while (false)
 
 // Declares `lhs` from the value of `expr`, or returns its error.
@@ -102,7 +102,7 @@ class [[nodiscard]] Result {
   SCRIVET_ASSIGN_OR_RETURN_IMPL(SCRIVET_CONCAT(scrivet_result_, __LINE__), lhs, expr)
 #define SCRIVET_ASSIGN_OR_RETURN_IMPL(result, lhs, expr) \
   auto result = (expr);                                  \
-  if (!result.ok()) return std::move(result).error();    \
-  lhs = std::move(result).value()
+  if (!result.ok()) return move(result).error();    \
+  lhs = move(result).value()
 
 }  // namespace scrivet

@@ -4,8 +4,7 @@
 // scanner reads the generic arguments of casts and turbofish paths, and the
 // parameters of closures, as the type grammar does to keep their commas in.
 
-#include <vector>
-
+#include "platform/base/vector.hpp"
 #include "platform/syntax/grammar.hpp"
 
 namespace scrivet {
@@ -16,14 +15,14 @@ static auto check_group_depth(const ParseStream& input) -> Status {
   Cursor cursor = input.cursor();
   const TokenStream& stream = *cursor.stream();
   uint32_t base = *input.depth();
-  std::vector<uint32_t> ends;
+  Vector<uint32_t> ends;
   uint32_t end = cursor.pos() + 1 + stream[cursor.pos()].extent;
   for (uint32_t i = cursor.pos(); i < end; ++i) {
     while (!ends.empty() && ends.back() <= i) ends.pop_back();
     const Token& token = stream[i];
     if (!token.is_group()) continue;
     ends.push_back(i + 1 + token.extent);
-    if (base + ends.size() > kMaxDepth) return SyntaxError(std::string(kTooDeep), token.span);
+    if (base + ends.size() > kMaxDepth) return SyntaxError(String(kTooDeep), token.span);
   }
   return Parsed{};
 }
@@ -51,10 +50,10 @@ auto parse_const_argument(ParseStream& input) -> Status {
 
 // Keywords after which an operand follows.
 static auto is_operand_keyword(const Token& token) -> bool {
-  static constexpr std::string_view kKeywords[] = {"if",     "else",  "match", "while",    "loop",   "for",
+  static constexpr StringView kKeywords[] = {"if",     "else",  "match", "while",    "loop",   "for",
                                                    "in",     "unsafe", "const", "async",   "move",   "return",
                                                    "break",  "let",   "static", "continue", "yield", "mut"};
-  for (std::string_view keyword : kKeywords) {
+  for (StringView keyword : kKeywords) {
     if (token.is_ident(keyword)) return true;
   }
   return false;

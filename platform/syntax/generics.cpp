@@ -1,7 +1,6 @@
 #include "platform/syntax/generics.hpp"
 
-#include <utility>
-
+#include "platform/base/utility.hpp"
 #include "platform/syntax/grammar.hpp"
 
 template class scrivet::Punctuated<scrivet::TypeParamBound, scrivet::Token>;
@@ -10,9 +9,9 @@ template class scrivet::Punctuated<scrivet::WherePredicate, scrivet::Token>;
 
 namespace scrivet {
 
-GenericParam::GenericParam(LifetimeParam param) : kind_(Kind::Lifetime), lifetime_(std::move(param)) {}
-GenericParam::GenericParam(TypeParam param) : kind_(Kind::Type), type_(std::move(param)) {}
-GenericParam::GenericParam(ConstParam param) : kind_(Kind::Const), const_(std::move(param)) {}
+GenericParam::GenericParam(LifetimeParam param) : kind_(Kind::Lifetime), lifetime_(move(param)) {}
+GenericParam::GenericParam(TypeParam param) : kind_(Kind::Type), type_(move(param)) {}
+GenericParam::GenericParam(ConstParam param) : kind_(Kind::Const), const_(move(param)) {}
 GenericParam::GenericParam(const GenericParam& other) = default;
 GenericParam::GenericParam(GenericParam&& other) noexcept = default;
 auto GenericParam::operator=(const GenericParam& other) -> GenericParam& = default;
@@ -20,7 +19,7 @@ auto GenericParam::operator=(GenericParam&& other) noexcept -> GenericParam& = d
 GenericParam::~GenericParam() = default;
 
 WherePredicate::WherePredicate(PredicateLifetime predicate) : is_type_(false), lifetime_(predicate) {}
-WherePredicate::WherePredicate(PredicateType predicate) : is_type_(true), type_(std::move(predicate)) {}
+WherePredicate::WherePredicate(PredicateType predicate) : is_type_(true), type_(move(predicate)) {}
 WherePredicate::WherePredicate(const WherePredicate& other) = default;
 WherePredicate::WherePredicate(WherePredicate&& other) noexcept = default;
 auto WherePredicate::operator=(const WherePredicate& other) -> WherePredicate& = default;
@@ -79,7 +78,7 @@ auto parse_bounds(ParseStream& input, Bounds* out) -> Status {
     Cursor start = input.cursor();
     BoundKind kind = BoundKind::Trait;
     SCRIVET_TRY(parse_bound(input, &kind));
-    if (out != nullptr) out->push_value(TypeParamBound{kind, start.until(input.cursor()), std::nullopt});
+    if (out != nullptr) out->push_value(TypeParamBound{kind, start.until(input.cursor()), nullopt});
     if (!input.peek_punct('+')) break;
     Token plus = input.next();
     if (out != nullptr) out->push_punct(plus);
@@ -113,7 +112,7 @@ static auto parse_generic_param(ParseStream& input) -> Result<GenericParam> {
       SCRIVET_TRY(parse_lifetime_bounds(input));
       param.bounds = bounds_start.until(input.cursor());
     }
-    return GenericParam(std::move(param));
+    return GenericParam(move(param));
   }
   if (input.peek_ident("const")) {
     ConstParam param;
@@ -128,7 +127,7 @@ static auto parse_generic_param(ParseStream& input) -> Result<GenericParam> {
       SCRIVET_TRY(parse_const_argument(input));
       param.default_value = start.until(input.cursor());
     }
-    return GenericParam(std::move(param));
+    return GenericParam(move(param));
   }
   const Token* token = input.peek();
   if (token == nullptr || !token->is_ident()) {
@@ -149,9 +148,9 @@ static auto parse_generic_param(ParseStream& input) -> Result<GenericParam> {
     param.eq = input.next();
     Type ty;
     SCRIVET_TRY(parse_type(input, true, &ty));
-    param.default_type = std::move(ty);
+    param.default_type = move(ty);
   }
-  return GenericParam(std::move(param));
+  return GenericParam(move(param));
 }
 
 auto parse_generics(ParseStream& input, Generics& out) -> Status {
@@ -159,7 +158,7 @@ auto parse_generics(ParseStream& input, Generics& out) -> Status {
   out.lt_token = input.next();
   while (!input.peek_punct('>')) {
     SCRIVET_ASSIGN_OR_RETURN(GenericParam param, parse_generic_param(input));
-    out.params.push_value(std::move(param));
+    out.params.push_value(move(param));
     if (input.peek_punct(',')) {
       out.params.push_punct(input.next());
     } else if (!input.peek_punct('>')) {
@@ -187,20 +186,20 @@ static auto parse_where_predicate(ParseStream& input) -> Result<WherePredicate> 
   SCRIVET_TRY(parse_type(input, true, &predicate.bounded_ty));
   SCRIVET_ASSIGN_OR_RETURN(predicate.colon, input.expect_punct(':'));
   SCRIVET_TRY(parse_bounds(input, &predicate.bounds));
-  return WherePredicate(std::move(predicate));
+  return WherePredicate(move(predicate));
 }
 
-auto parse_where_clause(ParseStream& input, std::optional<WhereClause>& out) -> Status {
+auto parse_where_clause(ParseStream& input, Optional<WhereClause>& out) -> Status {
   if (!input.peek_ident("where")) return Parsed{};
   WhereClause clause;
   clause.where_token = input.next();
   while (!input.eof() && !input.peek_group(Delimiter::Brace) && !input.peek_punct(';')) {
     SCRIVET_ASSIGN_OR_RETURN(WherePredicate predicate, parse_where_predicate(input));
-    clause.predicates.push_value(std::move(predicate));
+    clause.predicates.push_value(move(predicate));
     if (!input.peek_punct(',')) break;
     clause.predicates.push_punct(input.next());
   }
-  out = std::move(clause);
+  out = move(clause);
   return Parsed{};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
+#include "platform/base/optional.hpp"
 #include "platform/syntax/punctuated.hpp"
 #include "platform/syntax/ty.hpp"
 
@@ -22,7 +22,7 @@ struct TypeParamBound {
   // The bound as written; empty for a bound built from a path.
   TokenView tokens;
   // A built trait bound's path (no parentheses, `for<...>` or `?`).
-  std::optional<Path> path;
+  Optional<Path> path;
 };
 
 using Bounds = Punctuated<TypeParamBound, Token>;
@@ -32,7 +32,7 @@ struct LifetimeParam {
   TokenView attrs;
   // `'a`: the joined apostrophe and the identifier.
   TokenView lifetime;
-  std::optional<Token> colon;
+  Optional<Token> colon;
   // The bounds as written (`'b + 'c`).
   TokenView bounds;
 };
@@ -40,10 +40,10 @@ struct LifetimeParam {
 struct TypeParam {
   TokenView attrs;
   Token ident;
-  std::optional<Token> colon;
+  Optional<Token> colon;
   Bounds bounds;
-  std::optional<Token> eq;
-  std::optional<Type> default_type;
+  Optional<Token> eq;
+  Optional<Type> default_type;
 };
 
 struct ConstParam {
@@ -52,7 +52,7 @@ struct ConstParam {
   Token ident;
   Token colon;
   Type ty;
-  std::optional<Token> eq;
+  Optional<Token> eq;
   // The default as written (a literal, a block, a path).
   TokenView default_value;
 };
@@ -129,11 +129,11 @@ struct WhereClause {
 };
 
 struct Generics {
-  std::optional<Token> lt_token;
+  Optional<Token> lt_token;
   Punctuated<GenericParam, Token> params;
-  std::optional<Token> gt_token;
+  Optional<Token> gt_token;
   // Also a tuple struct's, which is written after its fields.
-  std::optional<WhereClause> where_clause;
+  Optional<WhereClause> where_clause;
 };
 
 // The views of generics that an impl header prints.

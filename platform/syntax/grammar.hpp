@@ -46,7 +46,7 @@ auto parse_bounds(ParseStream& input, Bounds* out) -> Status;
 auto parse_bound(ParseStream& input, BoundKind* kind) -> Status;
 auto parse_generics(ParseStream& input, Generics& out) -> Status;
 // A where clause, when the stream is at `where`.
-auto parse_where_clause(ParseStream& input, std::optional<WhereClause>& out) -> Status;
+auto parse_where_clause(ParseStream& input, Optional<WhereClause>& out) -> Status;
 
 // attr.cpp
 auto parse_outer_attrs(ParseStream& input, Attributes* out) -> Status;

@@ -8,14 +8,14 @@ namespace scrivet {
 
 auto LitStr::from_token(const Token& token) -> LitStr {
   assert(token.is_literal() && string_literal_value(token.text));
-  return LitStr{std::string(token.text), token.span};
+  return LitStr{String(token.text), token.span};
 }
 
-auto LitStr::from_value(std::string_view value, SpanId span) -> LitStr {
+auto LitStr::from_value(StringView value, SpanId span) -> LitStr {
   return LitStr{string_literal_source(value), span};
 }
 
-auto LitStr::value() const -> std::string { return *string_literal_value(source); }
+auto LitStr::value() const -> String { return *string_literal_value(source); }
 
 auto LitStr::token() const -> Token { return Token::literal(source, span); }
 

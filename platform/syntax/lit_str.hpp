@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
+#include "platform/base/string.hpp"
+#include "platform/base/string_view.hpp"
 #include "platform/tokens/token_stream.hpp"
 
 namespace scrivet {
@@ -11,16 +10,16 @@ namespace scrivet {
 // literal as written, or an ordinary literal made from a value.
 struct LitStr {
   // The source form, quotes (and any raw prefix and hashes) included.
-  std::string source;
+  String source;
   SpanId span;
 
   // A parsed token, which must be a string literal.
   static auto from_token(const Token& token) -> LitStr;
   // An ordinary string literal whose value is `value`.
-  static auto from_value(std::string_view value, SpanId span) -> LitStr;
+  static auto from_value(StringView value, SpanId span) -> LitStr;
 
   // The value: escapes resolved, a raw literal's text unchanged.
-  auto value() const -> std::string;
+  auto value() const -> String;
   // A token viewing `source`; valid while this literal lives unchanged.
   auto token() const -> Token;
 };

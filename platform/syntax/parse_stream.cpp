@@ -24,7 +24,7 @@ auto ParseStream::peek_punct2(char first, char second) const -> bool {
   return after != nullptr && after->is_punct(second);
 }
 
-auto ParseStream::peek_ident(std::string_view name) const -> bool {
+auto ParseStream::peek_ident(StringView name) const -> bool {
   const Token* token = peek();
   return token != nullptr && token->is_ident(name);
 }
@@ -48,19 +48,19 @@ auto ParseStream::next() -> const Token& {
   return step->token;
 }
 
-static auto quoted(std::string_view text) -> std::string {
-  std::string out = "`";
+static auto quoted(StringView text) -> String {
+  String out = "`";
   out += text;
   out += '`';
   return out;
 }
 
 auto ParseStream::expect_punct(char ch) -> Result<Token> {
-  if (!peek_punct(ch)) return error("expected " + quoted(std::string_view(&ch, 1)));
+  if (!peek_punct(ch)) return error("expected " + quoted(StringView(&ch, 1)));
   return next();
 }
 
-auto ParseStream::expect_ident(std::string_view name) -> Result<Token> {
+auto ParseStream::expect_ident(StringView name) -> Result<Token> {
   if (!peek_ident(name)) return error("expected " + quoted(name));
   return next();
 }
@@ -85,11 +85,11 @@ auto ParseStream::enter(Delimiter delimiter) -> ParseStream {
   return ParseStream(step->inside, step->token.span, depth_);
 }
 
-auto ParseStream::error(std::string_view message) const -> SyntaxError {
-  if (const Token* token = peek()) return SyntaxError(std::string(message), token->span);
-  std::string text = "unexpected end of input, ";
+auto ParseStream::error(StringView message) const -> SyntaxError {
+  if (const Token* token = peek()) return SyntaxError(String(message), token->span);
+  String text = "unexpected end of input, ";
   text += message;
-  return SyntaxError(std::move(text), scope_);
+  return SyntaxError(move(text), scope_);
 }
 
 auto ParseStream::finish() const -> Status {
@@ -97,12 +97,12 @@ auto ParseStream::finish() const -> Status {
   return Parsed{};
 }
 
-void Lookahead::tried(std::string_view name) {
+void Lookahead::tried(StringView name) {
   if (count_ < sizeof(names_) / sizeof(names_[0])) names_[count_++] = name;
 }
 
 auto Lookahead::error() const -> SyntaxError {
-  std::string message;
+  String message;
   if (count_ == 1) {
     message = "expected ";
     message += names_[0];

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
+#include "platform/base/string.hpp"
+#include "platform/base/string_view.hpp"
 #include "platform/syntax/error.hpp"
 #include "platform/tokens/cursor.hpp"
 
@@ -39,7 +39,7 @@ class ParseStream {
   auto peek_punct_not_followed(char ch, char next_not) const -> bool;
   // Two punctuation characters joined: `::`, `->`.
   auto peek_punct2(char first, char second) const -> bool;
-  auto peek_ident(std::string_view name) const -> bool;
+  auto peek_ident(StringView name) const -> bool;
   auto peek_lifetime() const -> bool;
   auto peek_group(Delimiter delimiter) const -> bool;
 
@@ -48,7 +48,7 @@ class ParseStream {
   // Takes `ch` or fails with "expected `ch`".
   auto expect_punct(char ch) -> Result<Token>;
   // Takes the keyword `name` or fails with "expected `name`".
-  auto expect_ident(std::string_view name) -> Result<Token>;
+  auto expect_ident(StringView name) -> Result<Token>;
   // Takes any identifier or fails with "expected identifier".
   auto ident() -> Result<Token>;
   // Takes `'` and its identifier, or fails with "expected lifetime".
@@ -58,7 +58,7 @@ class ParseStream {
 
   // An error at the next token; at the end of the scope, "unexpected end of
   // input, <message>" at the scope's span.
-  auto error(std::string_view message) const -> SyntaxError;
+  auto error(StringView message) const -> SyntaxError;
   // Fails with "unexpected token" unless the scope is used up.
   auto finish() const -> Status;
 
@@ -82,7 +82,7 @@ class DepthGuard {
   uint32_t* depth_;
 };
 
-inline constexpr std::string_view kTooDeep = "nesting too deep";
+inline constexpr StringView kTooDeep = "nesting too deep";
 
 // Keeps a helper out of the frame of the recursive function that calls it, so
 // that each level of nesting costs only the frames it needs.
@@ -95,12 +95,12 @@ class Lookahead {
   explicit Lookahead(const ParseStream& input) : input_(input) {}
 
   // Records `name`, static text written as the message shows it, as tried.
-  void tried(std::string_view name);
+  void tried(StringView name);
   auto error() const -> SyntaxError;
 
  private:
   const ParseStream& input_;
-  std::string_view names_[8];
+  StringView names_[8];
   uint32_t count_ = 0;
 };
 

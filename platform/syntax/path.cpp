@@ -13,7 +13,7 @@ auto Path::get_ident() const -> const Token* {
   return &segment.ident;
 }
 
-auto Path::is_ident(std::string_view name) const -> bool {
+auto Path::is_ident(StringView name) const -> bool {
   const Token* ident = get_ident();
   return ident != nullptr && ident->text == name;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
+#include "platform/base/optional.hpp"
+#include "platform/base/string_view.hpp"
 #include "platform/syntax/punctuated.hpp"
 #include "platform/tokens/token_stream.hpp"
 
@@ -23,13 +22,13 @@ struct PathSegment {
 };
 
 struct Path {
-  std::optional<Colon2> leading_colon;
+  Optional<Colon2> leading_colon;
   Punctuated<PathSegment, Colon2> segments;
 
   // The identifier when the path is exactly one: no leading `::`, one
   // segment, no generic arguments. Null otherwise.
   auto get_ident() const -> const Token*;
-  auto is_ident(std::string_view name) const -> bool;
+  auto is_ident(StringView name) const -> bool;
 };
 
 void to_tokens(TokenStream& out, const Colon2& colon2);

@@ -2,9 +2,10 @@
 
 #include <cassert>
 #include <cstddef>
-#include <optional>
-#include <utility>
-#include <vector>
+
+#include "platform/base/optional.hpp"
+#include "platform/base/utility.hpp"
+#include "platform/base/vector.hpp"
 
 namespace scrivet {
 
@@ -16,30 +17,30 @@ class Punctuated {
   struct Pair {
     T value;
     // The separator after `value`; absent only for the last item.
-    std::optional<P> punct;
+    Optional<P> punct;
   };
 
   auto empty() const -> bool { return pairs_.empty(); }
   auto size() const -> size_t { return pairs_.size(); }
   auto trailing_punct() const -> bool { return !pairs_.empty() && pairs_.back().punct.has_value(); }
-  auto pairs() const -> const std::vector<Pair>& { return pairs_; }
-  auto pairs() -> std::vector<Pair>& { return pairs_; }
+  auto pairs() const -> const Vector<Pair>& { return pairs_; }
+  auto pairs() -> Vector<Pair>& { return pairs_; }
   auto operator[](size_t i) const -> const T& { return pairs_[i].value; }
   auto operator[](size_t i) -> T& { return pairs_[i].value; }
 
   // The list must be empty or end with a separator.
   void push_value(T value) {
     assert(empty() || trailing_punct());
-    pairs_.push_back(Pair{std::move(value), std::nullopt});
+    pairs_.push_back(Pair{move(value), nullopt});
   }
   // The list must end with an item.
   void push_punct(P punct) {
     assert(!empty() && !trailing_punct());
-    pairs_.back().punct = std::move(punct);
+    pairs_.back().punct = move(punct);
   }
 
  private:
-  std::vector<Pair> pairs_;
+  Vector<Pair> pairs_;
 };
 
 }  // namespace scrivet

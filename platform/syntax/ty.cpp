@@ -178,7 +178,7 @@ SCRIVET_NOINLINE static auto parse_for_type(ParseStream& input, bool allow_plus)
 
 // A path type, a macro in type position or a bare trait object `Trait +
 // Send`; `path` is set for a path type when asked for.
-SCRIVET_NOINLINE static auto parse_path_type(ParseStream& input, bool allow_plus, std::optional<Path>* path) -> Status {
+SCRIVET_NOINLINE static auto parse_path_type(ParseStream& input, bool allow_plus, Optional<Path>* path) -> Status {
   Path* parsed = path != nullptr ? &path->emplace() : nullptr;
   SCRIVET_TRY(parse_path(input, PathStyle::Type, parsed));
   const Token* after = input.peek2();
@@ -199,7 +199,7 @@ SCRIVET_NOINLINE static auto parse_single_token_type(ParseStream& input) -> Stat
   return Parsed{};
 }
 
-static auto parse_type_form(ParseStream& input, bool allow_plus, std::optional<Path>* path) -> Status {
+static auto parse_type_form(ParseStream& input, bool allow_plus, Optional<Path>* path) -> Status {
   const Token* token = input.peek();
   if (token == nullptr) return input.error("expected type");
   if (token->is_group(Delimiter::Parenthesis)) return parse_tuple_type(input);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-
+#include "platform/base/optional.hpp"
 #include "platform/syntax/path.hpp"
 
 namespace scrivet {
@@ -11,7 +10,7 @@ namespace scrivet {
 // the path.
 struct Type {
   TokenView tokens;
-  std::optional<Path> path;
+  Optional<Path> path;
 
   // The identifier when the type is a path type written as exactly one bare
   // identifier; null for `(T)`, `<X as Tr>::T`, `::T`, `T<>`, `Vec<T>`, `&T`.

@@ -1,6 +1,6 @@
 #include "platform/tokens/abi_stream.hpp"
 
-#include <string_view>
+#include "platform/base/string_view.hpp"
 
 namespace scrivet {
 
@@ -16,7 +16,7 @@ auto token_stream_from_abi(const scrivet_buffer& buffer) -> TokenStream {
     token.span = SpanId(abi.span);
     token.extent = abi.extent;
     if (token.kind == TokenKind::Ident || token.kind == TokenKind::Literal) {
-      token.text = std::string_view(buffer.text + abi.text_start, abi.text_len);
+      token.text = StringView(buffer.text + abi.text_start, abi.text_len);
     }
     stream.push(token);
   }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "include/scrivet/abi.h"
+#include "platform/base/string.hpp"
+#include "platform/base/vector.hpp"
 #include "platform/tokens/token_stream.hpp"
 
 namespace scrivet {
@@ -14,9 +13,9 @@ auto token_stream_from_abi(const scrivet_buffer& buffer) -> TokenStream;
 
 // The engine-owned memory behind a scrivet_output.
 struct AbiOutput {
-  std::vector<scrivet_token> tokens;
-  std::string text;
-  std::string message;
+  Vector<scrivet_token> tokens;
+  String text;
+  String message;
 };
 
 // Flattens `stream` into `owner` and points `output` at it.

@@ -10,34 +10,34 @@ auto Cursor::skip_none(const TokenStream* stream, uint32_t pos, uint32_t end) ->
   return pos;
 }
 
-auto Cursor::token_tree() const -> std::optional<TokenStep> {
-  if (eof()) return std::nullopt;
+auto Cursor::token_tree() const -> Optional<TokenStep> {
+  if (eof()) return nullopt;
   const Token& token = (*stream_)[pos_];
   uint32_t next = pos_ + 1 + (token.is_group() ? token.extent : 0);
   return TokenStep{token, pos_, Cursor(stream_, next, end_)};
 }
 
-auto Cursor::ident() const -> std::optional<TokenStep> {
+auto Cursor::ident() const -> Optional<TokenStep> {
   const Token* token = peek();
-  if (token == nullptr || !token->is_ident()) return std::nullopt;
+  if (token == nullptr || !token->is_ident()) return nullopt;
   return token_tree();
 }
 
-auto Cursor::literal() const -> std::optional<TokenStep> {
+auto Cursor::literal() const -> Optional<TokenStep> {
   const Token* token = peek();
-  if (token == nullptr || !token->is_literal()) return std::nullopt;
+  if (token == nullptr || !token->is_literal()) return nullopt;
   return token_tree();
 }
 
-auto Cursor::group(Delimiter delimiter) const -> std::optional<GroupStep> {
+auto Cursor::group(Delimiter delimiter) const -> Optional<GroupStep> {
   const Token* token = peek();
-  if (token == nullptr || !token->is_group(delimiter)) return std::nullopt;
+  if (token == nullptr || !token->is_group(delimiter)) return nullopt;
   return any_group();
 }
 
-auto Cursor::any_group() const -> std::optional<GroupStep> {
+auto Cursor::any_group() const -> Optional<GroupStep> {
   const Token* token = peek();
-  if (token == nullptr || !token->is_group()) return std::nullopt;
+  if (token == nullptr || !token->is_group()) return nullopt;
   uint32_t inner_end = pos_ + 1 + token->extent;
   return GroupStep{*token, pos_, Cursor(stream_, pos_ + 1, inner_end), Cursor(stream_, inner_end, end_)};
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
+#include "platform/base/optional.hpp"
 #include "platform/tokens/token_stream.hpp"
 
 namespace scrivet {
@@ -27,12 +27,12 @@ class Cursor {
   auto end() const -> uint32_t { return end_; }
 
   // The next token tree (a group comes with its subtree), or nothing at eof.
-  auto token_tree() const -> std::optional<TokenStep>;
-  auto ident() const -> std::optional<TokenStep>;
-  auto literal() const -> std::optional<TokenStep>;
+  auto token_tree() const -> Optional<TokenStep>;
+  auto ident() const -> Optional<TokenStep>;
+  auto literal() const -> Optional<TokenStep>;
   // A group with a visible delimiter.
-  auto group(Delimiter delimiter) const -> std::optional<GroupStep>;
-  auto any_group() const -> std::optional<GroupStep>;
+  auto group(Delimiter delimiter) const -> Optional<GroupStep>;
+  auto any_group() const -> Optional<GroupStep>;
   // The next token, without moving, or null at eof.
   auto peek() const -> const Token*;
   // The token after the next token tree, without moving.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "platform/base/string.hpp"
 
 namespace scrivet {
 
@@ -8,9 +8,9 @@ namespace scrivet {
 // platform operation that refuses its input. Thrown, never caught inside the
 // engine; the entry hands its message to the compiler.
 struct Failure {
-  std::string message;
+  String message;
 };
 
-[[noreturn]] inline void fail(std::string message) { throw Failure{static_cast<std::string&&>(message)}; }
+[[noreturn]] inline void fail(String message) { throw Failure{static_cast<String&&>(message)}; }
 
 }  // namespace scrivet

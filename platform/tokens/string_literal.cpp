@@ -16,7 +16,7 @@ static auto hex_value(char ch) -> int {
   return -1;
 }
 
-static void append_utf8(std::string& out, uint32_t code) {
+static void append_utf8(String& out, uint32_t code) {
   if (code < 0x80) {
     out += static_cast<char>(code);
   } else if (code < 0x800) {
@@ -43,7 +43,7 @@ static auto is_suffix_continue(char ch) -> bool { return is_suffix_start(ch) || 
 
 // Whether `rest`, the text after the closing quote, is empty or an
 // identifier-like suffix.
-static auto valid_suffix(std::string_view rest) -> bool {
+static auto valid_suffix(StringView rest) -> bool {
   if (rest.empty()) return true;
   if (!is_suffix_start(rest[0])) return false;
   for (char ch : rest) {
@@ -54,7 +54,7 @@ static auto valid_suffix(std::string_view rest) -> bool {
 
 // `\u{...}`: 1 to 6 hex digits, underscores allowed after the first; `i`
 // indexes the `{`. Returns the code point, or -1.
-static auto unicode_escape(std::string_view body, size_t& i) -> int32_t {
+static auto unicode_escape(StringView body, size_t& i) -> int32_t {
   if (i >= body.size() || body[i] != '{') return -1;
   ++i;
   uint32_t value = 0;
@@ -74,26 +74,26 @@ static auto unicode_escape(std::string_view body, size_t& i) -> int32_t {
 }
 
 // The value of the text between the quotes of an ordinary literal.
-static auto cooked_value(std::string_view body) -> std::optional<std::string> {
-  std::string out;
+static auto cooked_value(StringView body) -> Optional<String> {
+  String out;
   out.reserve(body.size());
   size_t i = 0;
   while (i < body.size()) {
     char ch = body[i];
-    if (ch == '"') return std::nullopt;
+    if (ch == '"') return nullopt;
     if (ch == '\r') {
-      if (i + 1 >= body.size() || body[i + 1] != '\n') return std::nullopt;
+      if (i + 1 >= body.size() || body[i + 1] != '\n') return nullopt;
       ++i;
       continue;
     }
     if (ch != '\\') {
       size_t run = i + 1;
       while (run < body.size() && body[run] != '\\' && body[run] != '"' && body[run] != '\r') ++run;
-      out.append(body, i, run - i);
+      out.append(body.substr(i, run - i));
       i = run;
       continue;
     }
-    if (i + 1 >= body.size()) return std::nullopt;
+    if (i + 1 >= body.size()) return nullopt;
     char escape = body[i + 1];
     i += 2;
     switch (escape) {
@@ -105,22 +105,22 @@ static auto cooked_value(std::string_view body) -> std::optional<std::string> {
       case '\'': out += '\''; break;
       case '"': out += '"'; break;
       case 'x': {
-        if (i + 2 > body.size()) return std::nullopt;
+        if (i + 2 > body.size()) return nullopt;
         int high = hex_value(body[i]);
         int low = hex_value(body[i + 1]);
-        if (high < 0 || high > 7 || low < 0) return std::nullopt;
+        if (high < 0 || high > 7 || low < 0) return nullopt;
         out += static_cast<char>(high * 16 + low);
         i += 2;
         break;
       }
       case 'u': {
         int32_t code = unicode_escape(body, i);
-        if (code < 0) return std::nullopt;
+        if (code < 0) return nullopt;
         append_utf8(out, static_cast<uint32_t>(code));
         break;
       }
       case '\r':
-        if (i >= body.size() || body[i] != '\n') return std::nullopt;
+        if (i >= body.size() || body[i] != '\n') return nullopt;
         [[fallthrough]];
       case '\n':
         while (i < body.size() &&
@@ -129,55 +129,55 @@ static auto cooked_value(std::string_view body) -> std::optional<std::string> {
         }
         break;
       default:
-        return std::nullopt;
+        return nullopt;
     }
   }
   return out;
 }
 
 // The value of the text between the quotes of a raw literal.
-static auto raw_value(std::string_view body) -> std::optional<std::string> {
-  std::string out;
+static auto raw_value(StringView body) -> Optional<String> {
+  String out;
   out.reserve(body.size());
   size_t start = 0;
-  for (size_t cr = body.find('\r'); cr != std::string_view::npos; cr = body.find('\r', start)) {
-    if (cr + 1 >= body.size() || body[cr + 1] != '\n') return std::nullopt;
-    out.append(body, start, cr - start);
+  for (size_t cr = body.find('\r'); cr != StringView::npos; cr = body.find('\r', start)) {
+    if (cr + 1 >= body.size() || body[cr + 1] != '\n') return nullopt;
+    out.append(body.substr(start, cr - start));
     start = cr + 1;
   }
-  out.append(body, start);
+  out.append(body.substr(start));
   return out;
 }
 
-auto string_literal_value(std::string_view source) -> std::optional<std::string> {
-  if (source.empty()) return std::nullopt;
+auto string_literal_value(StringView source) -> Optional<String> {
+  if (source.empty()) return nullopt;
   if (source[0] == '"') {
     // The closing quote is the first unescaped one.
     size_t i = 1;
     while (i < source.size() && source[i] != '"') i += source[i] == '\\' ? 2 : 1;
-    if (i >= source.size() || !valid_suffix(source.substr(i + 1))) return std::nullopt;
+    if (i >= source.size() || !valid_suffix(source.substr(i + 1))) return nullopt;
     return cooked_value(source.substr(1, i - 1));
   }
-  if (source[0] != 'r') return std::nullopt;
+  if (source[0] != 'r') return nullopt;
   size_t hashes = 0;
   while (1 + hashes < source.size() && source[1 + hashes] == '#') ++hashes;
   size_t open = 1 + hashes;
-  if (open >= source.size() || source[open] != '"') return std::nullopt;
+  if (open >= source.size() || source[open] != '"') return nullopt;
   // The literal ends at the first quote followed by as many hashes.
   for (size_t i = open + 1; i < source.size(); ++i) {
     if (source[i] != '"') continue;
     size_t run = 0;
     while (run < hashes && i + 1 + run < source.size() && source[i + 1 + run] == '#') ++run;
     if (run < hashes) continue;
-    if (!valid_suffix(source.substr(i + 1 + hashes))) return std::nullopt;
+    if (!valid_suffix(source.substr(i + 1 + hashes))) return nullopt;
     return raw_value(source.substr(open + 1, i - open - 1));
   }
-  return std::nullopt;
+  return nullopt;
 }
 
-auto string_literal_source(std::string_view value) -> std::string {
+auto string_literal_source(StringView value) -> String {
   static const char kHex[] = "0123456789abcdef";
-  std::string out;
+  String out;
   out.reserve(value.size() + 2);
   out += '"';
   for (char ch : value) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include "platform/base/optional.hpp"
+#include "platform/base/string.hpp"
+#include "platform/base/string_view.hpp"
 
 namespace scrivet {
 
@@ -10,11 +10,11 @@ namespace scrivet {
 // (`"..."`, every escape resolved) or a raw one (`r"..."`, `r#"..."#`, any
 // number of `#`, text unchanged), with or without a suffix. Nothing for any
 // other literal: byte strings, C strings, characters, numbers.
-auto string_literal_value(std::string_view source) -> std::optional<std::string>;
+auto string_literal_value(StringView source) -> Optional<String>;
 
 // The source text of an ordinary string literal whose value is `value`,
 // written with whatever escapes it needs, so that string_literal_value gives
 // `value` back exactly.
-auto string_literal_source(std::string_view value) -> std::string;
+auto string_literal_source(StringView value) -> String;
 
 }  // namespace scrivet

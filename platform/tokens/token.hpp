@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
+#include "platform/base/string_view.hpp"
 #include "platform/tokens/span.hpp"
 
 namespace scrivet {
@@ -26,9 +26,9 @@ struct Token {
   // Groups: the number of tokens inside, nested ones included.
   uint32_t extent = 0;
   // Identifiers: the name, `r#` included when raw. Literals: the source form.
-  std::string_view text;
+  StringView text;
 
-  static auto ident(std::string_view text, SpanId span = SpanId::call_site()) -> Token {
+  static auto ident(StringView text, SpanId span = SpanId::call_site()) -> Token {
     Token token;
     token.kind = TokenKind::Ident;
     token.span = span;
@@ -44,7 +44,7 @@ struct Token {
     token.span = span;
     return token;
   }
-  static auto literal(std::string_view source, SpanId span = SpanId::call_site()) -> Token {
+  static auto literal(StringView source, SpanId span = SpanId::call_site()) -> Token {
     Token token;
     token.kind = TokenKind::Literal;
     token.span = span;
@@ -53,7 +53,7 @@ struct Token {
   }
 
   auto is_ident() const -> bool { return kind == TokenKind::Ident; }
-  auto is_ident(std::string_view name) const -> bool { return kind == TokenKind::Ident && text == name; }
+  auto is_ident(StringView name) const -> bool { return kind == TokenKind::Ident && text == name; }
   auto is_punct(char ch) const -> bool { return kind == TokenKind::Punct && punct == ch; }
   auto is_literal() const -> bool { return kind == TokenKind::Literal; }
   auto is_group() const -> bool { return kind == TokenKind::Group; }

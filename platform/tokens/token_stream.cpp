@@ -53,19 +53,19 @@ void TokenStream::close_group(OpenGroup group) {
   tokens_[group.index].extent = size() - group.index - 1;
 }
 
-auto TokenStream::intern(std::string_view text) -> std::string_view {
+auto TokenStream::intern(StringView text) -> StringView {
   if (text.empty()) return {};
   if (chunks_.empty() || chunks_.back().capacity() - chunks_.back().size() < text.size()) {
     // Chunks grow geometrically from a small first one: most streams intern
     // a few short names, a few intern a whole output.
     size_t capacity = chunks_.empty() ? 64 : 2 * chunks_.back().capacity();
-    chunks_.emplace_back();
+    chunks_.push_back(String());
     chunks_.back().reserve(text.size() > capacity ? text.size() : capacity);
   }
-  std::vector<char>& chunk = chunks_.back();
+  String& chunk = chunks_.back();
   size_t start = chunk.size();
-  chunk.insert(chunk.end(), text.begin(), text.end());
-  return std::string_view(chunk.data() + start, text.size());
+  chunk.append(text);
+  return StringView(chunk.data() + start, text.size());
 }
 
 }  // namespace scrivet

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
-#include <vector>
 
+#include "platform/base/string.hpp"
+#include "platform/base/string_view.hpp"
+#include "platform/base/vector.hpp"
 #include "platform/tokens/token.hpp"
 
 namespace scrivet {
@@ -67,15 +68,15 @@ class TokenStream {
   void close_group(OpenGroup group);
 
   // Copies `text` into the arena; the view stays valid while the stream lives.
-  auto intern(std::string_view text) -> std::string_view;
+  auto intern(StringView text) -> StringView;
 
-  auto tokens() const -> const std::vector<Token>& { return tokens_; }
+  auto tokens() const -> const Vector<Token>& { return tokens_; }
 
  private:
-  std::vector<Token> tokens_;
+  Vector<Token> tokens_;
   // Arena chunks: each is reserved once and never grows past its capacity, so
   // views into it stay valid.
-  std::vector<std::vector<char>> chunks_;
+  Vector<String> chunks_;
 };
 
 }  // namespace scrivet

@@ -10,6 +10,7 @@
 #include "platform/tokens/failure.hpp"
 #include "src/attr.hpp"
 #include "tests/support/parsed_input.hpp"
+#include "tests/support/std_text.hpp"
 #include "tests/support/token_printer.hpp"
 
 namespace scrivet {
@@ -54,10 +55,10 @@ void PrintTo(const Outcome& outcome, std::ostream* os) {
 }
 
 auto outcome_of(const Display& display) -> Outcome {
-  return Outcome::record(display.template_.value(), print_tokens(display.arguments));
+  return Outcome::record(to_std(display.template_.value()), print_tokens(display.arguments));
 }
 
-auto outcome_of(const std::optional<Display>& display) -> Outcome {
+auto outcome_of(const Optional<Display>& display) -> Outcome {
   return display ? outcome_of(*display) : Outcome::none();
 }
 
@@ -67,10 +68,10 @@ auto read(std::string_view source) -> Outcome {
   try {
     AttrsHelper helper(parsed.input.attrs);
     auto display = helper.display(parsed.input.attrs);
-    if (!display.ok()) return Outcome::failed("syntax error: " + display.error().message());
+    if (!display.ok()) return Outcome::failed("syntax error: " + to_std(display.error().message()));
     return outcome_of(display.value());
   } catch (const Failure& failure) {
-    return Outcome::failed(failure.message);
+    return Outcome::failed(to_std(failure.message));
   }
 }
 
@@ -306,11 +307,11 @@ auto read_variant(std::string_view source) -> VariantOutcome {
   try {
     AttrsHelper helper(parsed.input.attrs);
     auto display = helper.display_with_input(parsed.input.attrs, variant_attrs(parsed.input, 0));
-    if (!display.ok()) return {Outcome::failed("syntax error: " + display.error().message()), Outcome::none()};
+    if (!display.ok()) return {Outcome::failed("syntax error: " + to_std(display.error().message())), Outcome::none()};
     if (!display.value()) return {Outcome::none(), Outcome::none()};
     return {outcome_of(display.value()->enum_display), outcome_of(display.value()->variant_display)};
   } catch (const Failure& failure) {
-    return {Outcome::failed(failure.message), Outcome::none()};
+    return {Outcome::failed(to_std(failure.message)), Outcome::none()};
   }
 }
 
@@ -376,7 +377,7 @@ TEST(AttrTest, VariantEmitTokens) {
     SCOPED_TRACE(c.source);
     ParsedInput parsed(c.source);
     AttrsHelper helper(parsed.input.attrs);
-    std::optional<SpanId> enum_span;
+    Optional<SpanId> enum_span;
     for (size_t i = 0; i < c.printed.size(); ++i) {
       SCOPED_TRACE(i);
       auto display = helper.display_with_input(parsed.input.attrs, variant_attrs(parsed.input, i));

@@ -5,6 +5,7 @@
 
 #include "platform/tokens/string_literal.hpp"
 #include "src/attr.hpp"
+#include "tests/support/std_text.hpp"
 #include "tests/support/token_printer.hpp"
 
 namespace scrivet {
@@ -12,7 +13,7 @@ namespace {
 
 constexpr SpanId kSpan{7};
 
-auto record(std::string source) -> Display { return Display{LitStr{std::move(source), kSpan}, TokenStream()}; }
+auto record(StringView source) -> Display { return Display{LitStr{String(source), kSpan}, TokenStream()}; }
 
 struct ShorthandCase {
   const char* message;
@@ -54,7 +55,7 @@ TEST(FmtTest, ExpandShorthand) {
   for (const ShorthandCase& c : cases) {
     SCOPED_TRACE(c.message);
     Display display = record(string_literal_source(c.message));
-    const std::string before = display.template_.source;
+    const String before = display.template_.source;
     display.expand_shorthand();
     if (c.rewritten) {
       EXPECT_EQ(display.template_.value(), *c.rewritten);

@@ -5,8 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/std_text.hpp"
+
 using scrivet::string_literal_source;
 using scrivet::string_literal_value;
+using scrivet::to_std;
 
 namespace {
 
@@ -71,7 +74,7 @@ TEST(StringLiteral, Value) {
   };
   for (const ValueCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(string_literal_value(c.source), c.value);
+    EXPECT_EQ(to_std(string_literal_value(c.source)), c.value);
   }
 }
 
@@ -111,8 +114,8 @@ TEST(StringLiteral, RoundTrip) {
   };
   for (const std::string& value : values) {
     SCOPED_TRACE(value);
-    std::string source = string_literal_source(value);
-    EXPECT_EQ(string_literal_value(source), value) << source;
+    scrivet::String source = string_literal_source(value);
+    EXPECT_EQ(to_std(string_literal_value(source)), value) << source;
   }
 }
 

@@ -83,7 +83,7 @@ TEST(SyntaxAttrTest, StringLiteralArgs) {
     ParseAttempt parse(std::string(c.attr) + " struct S;");
     ASSERT_TRUE(parse.result.ok()) << parse.result.error().message();
     Result<Token> literal = parse_string_literal_args(parse.result.value().attrs[0]);
-    EXPECT_EQ(literal.ok() ? std::string(literal.value().text) : literal.error().message(), c.expected);
+    EXPECT_EQ(literal.ok() ? std::string(literal.value().text) : to_std(literal.error().message()), c.expected);
   }
 }
 

@@ -115,7 +115,7 @@ TEST(Cursor, LooksThroughInvisibleGroups) {
 
 TEST(Quote, SpacingAndSpans) {
   LexedSource lexed = lex_rust("Name");
-  std::optional<TokenView> absent;
+  scrivet::Optional<TokenView> absent;
   TokenStream out;
   quote(out, "impl $ ::core::fmt::Display for $ { fn f(&self) -> R { match x { A => \"a b\" } } }", absent,
         lexed.tokens);

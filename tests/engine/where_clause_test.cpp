@@ -13,8 +13,8 @@
 namespace scrivet {
 namespace {
 
-auto type_params(const Generics& generics) -> std::vector<const TypeParam*> {
-  std::vector<const TypeParam*> params;
+auto type_params(const Generics& generics) -> Vector<const TypeParam*> {
+  Vector<const TypeParam*> params;
   for (const auto& pair : generics.params.pairs()) {
     if (const auto* param = pair.value.as_type()) params.push_back(param);
   }
@@ -167,11 +167,11 @@ TEST(WhereClauseTest, EnsureDisplayForOneType) {
   WhereClause clause = *parsed.input.generics.where_clause;
   ensure_display_in_where_clause_for_type(clause, Token::ident("T"), 0);
   EXPECT_EQ(print_node(clause), with_display("where T : 'a + @ , T : 'b"));
-  ensure_display_in_where_clause_for_type(clause, Token::ident("U", SpanId(9)), std::nullopt);
+  ensure_display_in_where_clause_for_type(clause, Token::ident("U", SpanId(9)), nullopt);
   EXPECT_EQ(print_node(clause), with_display("where T : 'a + @ , T : 'b , U : @"));
 }
 
-auto print_bounds(const std::vector<TypeParamBound>& bounds) -> std::string {
+auto print_bounds(const Vector<TypeParamBound>& bounds) -> std::string {
   TokenStream out;
   for (const auto& bound : bounds) to_tokens(out, bound);
   return print_tokens(out);

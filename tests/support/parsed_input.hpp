@@ -11,6 +11,7 @@
 #include "platform/syntax/derive.hpp"
 #include "platform/tokens/failure.hpp"
 #include "tests/support/rust_lexer.hpp"
+#include "tests/support/std_text.hpp"
 
 // Helpers for the engine tests; they report through GoogleTest.
 
@@ -43,7 +44,7 @@ auto failure_message(Run&& run) -> std::optional<std::string> {
   try {
     run();
   } catch (const scrivet::Failure& failure) {
-    return failure.message;
+    return scrivet::to_std(failure.message);
   }
   return std::nullopt;
 }

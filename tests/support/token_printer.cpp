@@ -68,7 +68,7 @@ static auto print(const TokenStream& tokens, bool with_spans) -> std::string {
     if (token.kind == TokenKind::Punct) {
       out += token.punct;
     } else {
-      out += token.text;
+      out += std::string_view(token.text);
     }
     if (with_spans) out += '@' + std::to_string(token.span.handle());
     need_space = !token.is_joint();
