@@ -1,12 +1,14 @@
 //! Compiles the C++ engine under `src/` and `platform/` into a static library
 //! and links it, with the C++ compiler named by `CXX` (default `c++`).
+//!
+//! Every clean build of a crate that uses scrivet compiles this script first,
+//! so it is kept to plain code that compiles fast: no threads, few generics.
 
 use std::env;
-use std::fs;
+use std::fs::{self, File};
+use std::io;
 use std::path::{Path, PathBuf};
-use std::process::{exit, Command};
-use std::sync::atomic::{AtomicUsize, Ordering};
-use std::thread;
+use std::process::{exit, Child, Command};
 
 fn main() {
     let root = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").expect("CARGO_MANIFEST_DIR"));
@@ -14,103 +16,70 @@ fn main() {
     // The engine's sources, not the Rust files beside them in `src/`: editing
     // the bridge must not recompile the engine. A C++ file new to `src/` is
     // seen once any listed file changes.
-    for dir in ["platform", "include"] {
-        println!("cargo:rerun-if-changed={}", root.join(dir).display());
-    }
-    for entry in fs::read_dir(root.join("src")).into_iter().flatten().flatten() {
-        let path = entry.path();
-        if path.extension().is_some_and(|ext| ext == "cpp" || ext == "hpp") {
+    println!("cargo:rerun-if-changed={}", root.join("platform").display());
+    println!("cargo:rerun-if-changed={}", root.join("include").display());
+    let mut sources = Vec::new();
+    for path in read_dir(&root.join("src")) {
+        if has_extension(&path, "cpp") || has_extension(&path, "hpp") {
             println!("cargo:rerun-if-changed={}", path.display());
         }
+        if has_extension(&path, "cpp") {
+            sources.push(path);
+        }
     }
+    collect_sources(&root.join("platform"), &mut sources);
     for var in ["CXX", "CXXFLAGS", "AR", "SCRIVET_CXX_RUNTIME"] {
         println!("cargo:rerun-if-env-changed={var}");
     }
 
-    let mut sources = Vec::new();
-    for dir in ["src", "platform"] {
-        collect_sources(&root.join(dir), &mut sources);
-    }
-    sources.sort();
-
     let cxx = env::var("CXX").unwrap_or_else(|_| "c++".to_owned());
     let flags = compile_flags(&root);
-    let objects: Vec<PathBuf> = (0..sources.len())
-        .map(|i| {
-            out_dir.join(format!(
-                "{i}-{}.o",
-                sources[i].file_stem().unwrap().to_string_lossy()
-            ))
-        })
-        .collect();
-
-    // Each worker takes the next file, largest first so that the longest
-    // compiles start early, until none is left. A compiler that cannot be
-    // started at all ends the build.
-    let mut order: Vec<usize> = (0..sources.len()).collect();
-    order.sort_by_key(|&i| {
-        std::cmp::Reverse(fs::metadata(&sources[i]).map_or(0, |meta| meta.len()))
-    });
-    let next = AtomicUsize::new(0);
-    let workers = thread::available_parallelism()
-        .map_or(4, |n| n.get())
-        .min(sources.len().max(1));
-    let mut failures: Vec<(usize, String)> = thread::scope(|scope| {
-        let handles: Vec<_> = (0..workers)
-            .map(|_| {
-                scope.spawn(|| {
-                    let mut failed = Vec::new();
-                    loop {
-                        let Some(&i) = order.get(next.fetch_add(1, Ordering::Relaxed)) else {
-                            return failed;
-                        };
-                        let output = Command::new(&cxx)
-                            .args(&flags)
-                            .arg("-c")
-                            .arg(&sources[i])
-                            .arg("-o")
-                            .arg(&objects[i])
-                            .output()
-                            .unwrap_or_else(|err| {
-                                fatal(&missing_tool("a C++20 compiler", &cxx, "CXX", &err))
-                            });
-                        if !output.status.success() {
-                            failed.push((i, String::from_utf8_lossy(&output.stderr).into_owned()));
-                        }
-                    }
-                })
-            })
-            .collect();
-        handles
-            .into_iter()
-            .flat_map(|handle| handle.join().unwrap())
-            .collect()
-    });
-    if !failures.is_empty() {
-        failures.sort_by_key(|(i, _)| *i);
-        for (i, stderr) in &failures {
-            eprintln!(
-                "error: `{cxx}` failed to compile {}:\n{stderr}",
-                sources[*i].display()
-            );
+    // The files are few and small: all compile at once. Each compiler writes
+    // its messages to a file, so none blocks on a full pipe before it is
+    // waited for.
+    let mut compiles: Vec<Child> = Vec::new();
+    for (i, source) in sources.iter().enumerate() {
+        let log = check(File::create(out_dir.join(format!("{i}.log"))), "create a log file");
+        let child = Command::new(&cxx)
+            .args(&flags)
+            .arg("-c")
+            .arg(source)
+            .arg("-o")
+            .arg(out_dir.join(format!("{i}.o")))
+            .stderr(log)
+            .spawn();
+        match child {
+            Ok(child) => compiles.push(child),
+            Err(err) => fatal(&missing_tool("a C++20 compiler", &cxx, "CXX", &err)),
         }
+    }
+    let mut failed = false;
+    for (i, mut child) in compiles.into_iter().enumerate() {
+        if !check(child.wait(), "wait for the compiler").success() {
+            let messages = fs::read_to_string(out_dir.join(format!("{i}.log"))).unwrap_or_default();
+            eprintln!("error: `{cxx}` failed to compile {}:\n{messages}", sources[i].display());
+            failed = true;
+        }
+    }
+    if failed {
         exit(1);
     }
 
     let library = out_dir.join("libscrivet_engine.a");
     let _ = fs::remove_file(&library);
     let ar = env::var("AR").unwrap_or_else(|_| "ar".to_owned());
-    let output = Command::new(&ar)
-        .arg("crs")
-        .arg(&library)
-        .args(&objects)
-        .output()
-        .unwrap_or_else(|err| fatal(&missing_tool("an archiver", &ar, "AR", &err)));
+    let mut archive = Command::new(&ar);
+    archive.arg("crs").arg(&library);
+    for i in 0..sources.len() {
+        archive.arg(out_dir.join(format!("{i}.o")));
+    }
+    let output = match archive.output() {
+        Ok(output) => output,
+        Err(err) => fatal(&missing_tool("an archiver", &ar, "AR", &err)),
+    };
     if !output.status.success() {
-        fatal(&format!(
-            "`{ar}` failed to archive the engine:\n{}",
-            String::from_utf8_lossy(&output.stderr)
-        ));
+        let messages = String::from_utf8_lossy(&output.stderr);
+        fatal(&format!("`{ar}` failed to archive the engine:\n{messages}"));
     }
 
     println!("cargo:rustc-link-search=native={}", out_dir.display());
@@ -121,21 +90,26 @@ fn main() {
     }
 }
 
+fn read_dir(dir: &Path) -> Vec<PathBuf> {
+    let mut paths = Vec::new();
+    for entry in check(fs::read_dir(dir), "read the engine's sources") {
+        paths.push(check(entry, "read the engine's sources").path());
+    }
+    paths.sort();
+    paths
+}
+
+fn has_extension(path: &Path, extension: &str) -> bool {
+    path.extension().is_some_and(|ext| ext == extension)
+}
+
 /// Every `.cpp` file below `dir`.
 fn collect_sources(dir: &Path, sources: &mut Vec<PathBuf>) {
-    let mut pending = vec![dir.to_path_buf()];
-    while let Some(dir) = pending.pop() {
-        let entries = fs::read_dir(&dir)
-            .unwrap_or_else(|err| fatal(&format!("cannot read {}: {err}", dir.display())));
-        for entry in entries {
-            let path = entry
-                .unwrap_or_else(|err| fatal(&format!("cannot read {}: {err}", dir.display())))
-                .path();
-            if path.is_dir() {
-                pending.push(path);
-            } else if path.extension().is_some_and(|ext| ext == "cpp") {
-                sources.push(path);
-            }
+    for path in read_dir(dir) {
+        if path.is_dir() {
+            collect_sources(&path, sources);
+        } else if has_extension(&path, "cpp") {
+            sources.push(path);
         }
     }
 }
@@ -160,7 +134,9 @@ fn compile_flags(root: &Path) -> Vec<String> {
         flags.push("-g".to_owned());
     }
     if let Ok(extra) = env::var("CXXFLAGS") {
-        flags.extend(extra.split_whitespace().map(str::to_owned));
+        for flag in extra.split_whitespace() {
+            flags.push(flag.to_owned());
+        }
     }
     flags
 }
@@ -173,7 +149,14 @@ fn default_runtime() -> &'static str {
     }
 }
 
-fn missing_tool(what: &str, program: &str, var: &str, err: &std::io::Error) -> String {
+fn check<T>(result: io::Result<T>, what: &str) -> T {
+    match result {
+        Ok(value) => value,
+        Err(err) => fatal(&format!("cannot {what}: {err}")),
+    }
+}
+
+fn missing_tool(what: &str, program: &str, var: &str, err: &io::Error) -> String {
     format!("scrivet needs {what}: could not run `{program}` (set {var} to choose one): {err}")
 }
 

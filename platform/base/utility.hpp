@@ -16,14 +16,15 @@ struct RemoveReference<T&&> {
 };
 
 // The engine's own `move` and `forward`: the standard ones come with headers
-// that cost more to compile than the whole engine.
+// that cost more to compile than the whole engine. Always inlined, so that no
+// build emits a function per type for them.
 template <class T>
-constexpr auto move(T&& value) noexcept -> typename RemoveReference<T>::Type&& {
+[[gnu::always_inline]] constexpr auto move(T&& value) noexcept -> typename RemoveReference<T>::Type&& {
   return static_cast<typename RemoveReference<T>::Type&&>(value);
 }
 
 template <class T>
-constexpr auto forward(typename RemoveReference<T>::Type& value) noexcept -> T&& {
+[[gnu::always_inline]] constexpr auto forward(typename RemoveReference<T>::Type& value) noexcept -> T&& {
   return static_cast<T&&>(value);
 }
 

@@ -63,7 +63,7 @@ class GenericParam {
   explicit GenericParam(LifetimeParam param);
   explicit GenericParam(TypeParam param);
   explicit GenericParam(ConstParam param);
-  // Defined once in generics.cpp, not in every file that copies parameters.
+  // Defined once in generics_nodes.cpp, not in every file that copies parameters.
   GenericParam(const GenericParam& other);
   GenericParam(GenericParam&& other) noexcept;
   auto operator=(const GenericParam& other) -> GenericParam&;
@@ -104,7 +104,7 @@ class WherePredicate {
  public:
   explicit WherePredicate(PredicateLifetime predicate);
   explicit WherePredicate(PredicateType predicate);
-  // Defined once in generics.cpp, not in every file that copies predicates.
+  // Defined once in generics_nodes.cpp, not in every file that copies predicates.
   WherePredicate(const WherePredicate& other);
   WherePredicate(WherePredicate&& other) noexcept;
   auto operator=(const WherePredicate& other) -> WherePredicate&;
@@ -167,7 +167,7 @@ void to_tokens(TokenStream& out, const Generics& generics);
 
 }  // namespace scrivet
 
-// Instantiated once, in generics.cpp.
+// Instantiated once, in generics_nodes.cpp.
 extern template class scrivet::Punctuated<scrivet::TypeParamBound, scrivet::Token>;
 extern template class scrivet::Punctuated<scrivet::GenericParam, scrivet::Token>;
 extern template class scrivet::Punctuated<scrivet::WherePredicate, scrivet::Token>;
