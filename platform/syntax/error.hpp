@@ -91,18 +91,18 @@ class [[nodiscard]] Result {
 #define SCRIVET_CONCAT(a, b) SCRIVET_CONCAT_INNER(a, b)
 
 // Returns the error of `expr` from the enclosing function, if it has one.
-#define SCRIVET_TRY(expr)                                       \
-  do {                                                          \
-    auto scrivet_try_result = (expr);                           \
-    if (!scrivet_try_result.ok()) return move(scrivet_try_result).error(); \
+#define SCRIVET_TRY(expr)                                                             \
+  do {                                                                                \
+    auto scrivet_try_result = (expr);                                                 \
+    if (!scrivet_try_result.ok()) return ::scrivet::move(scrivet_try_result).error(); \
   } while (false)
 
 // Declares `lhs` from the value of `expr`, or returns its error.
 #define SCRIVET_ASSIGN_OR_RETURN(lhs, expr) \
   SCRIVET_ASSIGN_OR_RETURN_IMPL(SCRIVET_CONCAT(scrivet_result_, __LINE__), lhs, expr)
-#define SCRIVET_ASSIGN_OR_RETURN_IMPL(result, lhs, expr) \
-  auto result = (expr);                                  \
-  if (!result.ok()) return move(result).error();    \
-  lhs = move(result).value()
+#define SCRIVET_ASSIGN_OR_RETURN_IMPL(result, lhs, expr)    \
+  auto result = (expr);                                     \
+  if (!result.ok()) return ::scrivet::move(result).error(); \
+  lhs = ::scrivet::move(result).value()
 
 }  // namespace scrivet
