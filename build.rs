@@ -39,25 +39,29 @@ fn main() {
     // waited for.
     let mut compiles: Vec<Child> = Vec::new();
     for (i, source) in sources.iter().enumerate() {
-        let log = check(File::create(out_dir.join(format!("{i}.log"))), "create a log file");
-        let child = Command::new(&cxx)
+        let mut compile = Command::new(&cxx);
+        compile
             .args(&flags)
             .arg("-c")
             .arg(source)
             .arg("-o")
-            .arg(out_dir.join(format!("{i}.o")))
-            .stderr(log)
-            .spawn();
-        match child {
-            Ok(child) => compiles.push(child),
-            Err(err) => fatal(&missing_tool("a C++20 compiler", &cxx, "CXX", &err)),
-        }
+            .arg(out_dir.join(format!("{i}.o")));
+        compiles.push(spawn_logged(
+            &mut compile,
+            &out_dir.join(format!("{i}.log")),
+            "a C++20 compiler",
+            &cxx,
+            "CXX",
+        ));
     }
     let mut failed = false;
     for (i, mut child) in compiles.into_iter().enumerate() {
         if !check(child.wait(), "wait for the compiler").success() {
             let messages = fs::read_to_string(out_dir.join(format!("{i}.log"))).unwrap_or_default();
-            eprintln!("error: `{cxx}` failed to compile {}:\n{messages}", sources[i].display());
+            eprintln!(
+                "error: `{cxx}` failed to compile {}:\n{messages}",
+                sources[i].display()
+            );
             failed = true;
         }
     }
@@ -73,12 +77,14 @@ fn main() {
     for i in 0..sources.len() {
         archive.arg(out_dir.join(format!("{i}.o")));
     }
-    let output = match archive.output() {
-        Ok(output) => output,
-        Err(err) => fatal(&missing_tool("an archiver", &ar, "AR", &err)),
-    };
-    if !output.status.success() {
-        let messages = String::from_utf8_lossy(&output.stderr);
+    let log = out_dir.join("ar.log");
+    if !check(
+        spawn_logged(&mut archive, &log, "an archiver", &ar, "AR").wait(),
+        "wait for the archiver",
+    )
+    .success()
+    {
+        let messages = fs::read_to_string(&log).unwrap_or_default();
         fatal(&format!("`{ar}` failed to archive the engine:\n{messages}"));
     }
 
@@ -156,8 +162,16 @@ fn check<T>(result: io::Result<T>, what: &str) -> T {
     }
 }
 
-fn missing_tool(what: &str, program: &str, var: &str, err: &io::Error) -> String {
-    format!("scrivet needs {what}: could not run `{program}` (set {var} to choose one): {err}")
+/// Starts `command` with its messages going to the file `log`. A program that
+/// cannot be started at all, `what` named by the variable `var`, ends the build.
+fn spawn_logged(command: &mut Command, log: &Path, what: &str, program: &str, var: &str) -> Child {
+    let log = check(File::create(log), "create a log file");
+    match command.stderr(log).spawn() {
+        Ok(child) => child,
+        Err(err) => fatal(&format!(
+            "scrivet needs {what}: could not run `{program}` (set {var} to choose one): {err}"
+        )),
+    }
 }
 
 fn fatal(message: &str) -> ! {
