@@ -52,11 +52,6 @@ void String::grow(size_t needed) {
   reserve(needed > doubled ? needed : (doubled < 16 ? 16 : doubled));
 }
 
-void String::push_back(char ch) {
-  if (size_ == capacity_) grow(size_ + 1);
-  data_[size_++] = ch;
-}
-
 void String::append(StringView text) {
   if (text.empty()) return;
   if (capacity_ - size_ < text.size()) {

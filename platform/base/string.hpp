@@ -36,7 +36,11 @@ class String {
 
   void reserve(size_t capacity);
   void clear() { size_ = 0; }
-  void push_back(char ch);
+  // Inline, as text is built a character at a time.
+  void push_back(char ch) {
+    if (size_ == capacity_) grow(size_ + 1);
+    data_[size_++] = ch;
+  }
   void append(StringView text);
   void append(size_t count, char ch);
   auto operator+=(char ch) -> String& {
